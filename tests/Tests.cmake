@@ -1,0 +1,28 @@
+include(GoogleTest)
+
+sawline_sources(supportSources tests/support)
+add_library(test_support OBJECT ${supportSources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC engine GTest::gtest GTest::gmock)
+target_precompile_headers(test_support PRIVATE ${SAWLINE_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+
+# The game keeps process-wide state, so CTest gives every test a process of its own.
+# Suites named Long... are play-throughs, which the sanitizer run leaves out.
+function(sawline_tests name library)
+    add_executable(${name} ${ARGN} ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(${name} PRIVATE test_support ${library})
+    target_precompile_headers(${name} REUSE_FROM test_support)
+    gtest_discover_tests(${name} TEST_FILTER "-Long*:*/Long*" NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${name} TEST_FILTER "Long*:*/Long*" NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS long)
+endfunction()
+
+sawline_sources(engineTests tests/engine)
+sawline_tests(engine_tests engine ${engineTests})
+
+sawline_sources(coreTests tests/core)
+sawline_tests(core_tests core ${coreTests})
+
+sawline_sources(gameTests tests)
+list(FILTER gameTests EXCLUDE REGEX "^tests/(engine|core|support)/")
+sawline_tests(game_tests tooling ${gameTests})
