@@ -1,0 +1,123 @@
+#include "engine/assets/Assets.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace sawline::Assets {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ValueOverride {
+    std::string asset;
+    std::string way;
+    JsonValue value;
+};
+
+std::vector<ValueOverride> overrides;
+
+// Filled before main, so it is made on first use.
+std::vector<void (*)()>& Preloads()
+{
+    static std::vector<void (*)()> preloads;
+    return preloads;
+}
+
+fs::path FullPath(std::string_view path)
+{
+    return ProgramFolder() / "data" / path;
+}
+
+void Apply(const ValueOverride& change, JsonValue& root)
+{
+    JsonValue* place = &root;
+    std::istringstream way(change.way);
+    for (std::string step; std::getline(way, step, '.');) {
+        if (auto* list = place->As<JsonValue::Array>()) {
+            const auto index = static_cast<size_t>(ParseInt(step).value_or(-1));
+            if (index >= list->size())
+                throw DataError(fmt::format("{}: the list has no such place", change.way));
+            place = &(*list)[index];
+        } else {
+            place = &(*place)[step];
+        }
+    }
+    *place = change.value;
+}
+
+} // namespace
+
+const fs::path& ProgramFolder()
+{
+    static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    return folder;
+}
+
+bool Exists(std::string_view path)
+{
+    return fs::is_regular_file(FullPath(path));
+}
+
+std::string ReadText(std::string_view path)
+{
+    std::ifstream file(FullPath(path), std::ios::binary);
+    if (!file || !Exists(path))
+        throw DataError(fmt::format("{}: the file is missing", path));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+JsonValue ReadJsonFile(std::string_view path)
+{
+    const std::string text = ReadText(path);
+    try {
+        JsonValue json = JsonValue::Parse(text);
+        for (const ValueOverride& change : overrides)
+            if (fs::path(path).stem() == change.asset)
+                Apply(change, json);
+        return json;
+    } catch (const DataError& error) {
+        throw DataError(fmt::format("{}: {}", path, error.what()));
+    }
+}
+
+std::vector<std::string> List(std::string_view folder, std::string_view ending)
+{
+    std::vector<std::string> names;
+    const fs::path root = FullPath(folder);
+    if (fs::is_directory(root))
+        for (const auto& file : fs::recursive_directory_iterator(root))
+            if (file.path().extension() == ending)
+                names.push_back(file.path().lexically_relative(root).replace_extension());
+    std::ranges::sort(names);
+    return names;
+}
+
+void Override(std::string_view member, JsonValue value)
+{
+    const size_t dot = member.find('.');
+    if (dot == std::string_view::npos)
+        throw DataError(fmt::format("{}: expected Asset.member", member));
+    overrides.push_back({std::string(member.substr(0, dot)), std::string(member.substr(dot + 1)), std::move(value)});
+}
+
+void PreloadConfigs()
+{
+    for (const ValueOverride& change : overrides)
+        if (std::ranges::none_of(List("."), [&](const fs::path& file) { return file.filename() == change.asset; }))
+            throw DataError(fmt::format("{}: there is no such asset", change.asset));
+    for (const auto load : Preloads())
+        load();
+}
+
+bool AddPreload(void (*load)())
+{
+    Preloads().push_back(load);
+    return true;
+}
+
+} // namespace sawline::Assets
