@@ -3,7 +3,8 @@ include(GoogleTest)
 sawline_sources(supportSources tests/support)
 add_library(test_support OBJECT ${supportSources})
 target_include_directories(test_support PUBLIC tests)
-target_link_libraries(test_support PUBLIC engine GTest::gtest GTest::gmock)
+target_link_libraries(test_support PUBLIC engine GTest::gtest GTest::gmock ${HttpLib_LINK_LIBRARIES} OpenSSL::SSL)
+set_source_files_properties(tests/support/TlsServer.cpp PROPERTIES COMPILE_OPTIONS "${HttpLib_CFLAGS}")
 target_precompile_headers(test_support PRIVATE ${SAWLINE_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 
 # The game keeps process-wide state, so CTest gives every test a process of its own.

@@ -1,16 +1,13 @@
 #include "support/Frames.h"
 
-#include "engine/platform/Input.h"
+#include "engine/platform/Application.h"
 
 namespace sawline::test {
 
 void RunFrames(int count, double secondsEach)
 {
-    for (int i = 0; i < count; ++i) {
-        Time::BeginFrame(secondsEach);
-        Input::BeginFrame();
-        Scenes::Step();
-    }
+    for (int i = 0; i < count; ++i)
+        Application::Step(secondsEach);
 }
 
 void RunSeconds(double seconds)

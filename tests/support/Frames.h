@@ -6,7 +6,7 @@ namespace sawline::test {
 
 inline constexpr double frameTime = 1.0 / 60;
 
-// Steps input and scene, for tests that build their own objects under Scenes::Root().
+// Steps the application, for tests that build their own objects under Scenes::Root().
 void RunFrames(int count = 1, double secondsEach = frameTime);
 void RunSeconds(double seconds);
 

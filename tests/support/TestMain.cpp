@@ -1,4 +1,6 @@
+#include "engine/platform/Platform.h"
 #include "support/LogWatch.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -6,6 +8,8 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    const sawline::test::TemporaryFolder dataFolder;
+    sawline::Platform::UseDataFolder(dataFolder.path);
     sawline::test::WatchLog();
     const int status = RUN_ALL_TESTS();
     sawline::test::CheckExpectedExceptions();

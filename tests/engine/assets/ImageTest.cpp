@@ -1,5 +1,5 @@
-#include "engine/assets/Base64.h"
 #include "engine/assets/Image.h"
+#include "engine/assets/Base64.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ TEST(Base64, FollowsTheStandardAndRefusesOtherTexts)
 TEST(Image, ReadsAForeignPngWithItsLastRowAtTheBottom)
 {
     // One column without alpha: red above blue.
-    const auto image = Image::DecodePng(*Base64::Decode("iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAIAAAAW4yFwAAAADUlEQVR4nGP4zwAC/wEIAAH/2ZC7NQAAAABJRU5ErkJggg=="));
+    const auto image = Image::DecodePng(*Base64::Decode(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAACCAIAAAAW4yFwAAAADUlEQVR4nGP4zwAC/wEIAAH/2ZC7NQAAAABJRU5ErkJggg=="));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->At(0, 0), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(image->At(0, 1), (Pixel{255, 0, 0, 255}));

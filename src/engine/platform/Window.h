@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace sawline {
+
+// The surface that the game is drawn on, with its OpenGL ES 3 context. It keeps Screen at its size.
+// There is one at a time, and nothing can be drawn without it.
+class Window {
+public:
+    // Both throw, with one line for the player, when there is no display or no OpenGL ES 3.
+    static Window OnDesktop();
+    // Needs no display, and has the size that Screen has now.
+    static Window Offscreen();
+
+    // Hands what has happened to Input and Application.
+    void PumpEvents();
+    void Present();
+
+private:
+    // Holds the video system open.
+    struct Video {
+        explicit Video(bool isOffscreen);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    explicit Window(bool isOffscreen);
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+};
+
+} // namespace sawline
