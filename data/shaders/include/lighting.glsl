@@ -1,0 +1,38 @@
+// Sun, sky and shadow, for both stages. A surface shows
+//     albedo * (AmbientLight(normal) + SunLight(normal) * SunVisibility(ShadowPoint(position, normal)))
+// and all of that but SunVisibility is best left to the vertex stage.
+uniform vec3 _SunDirection; // towards the sun
+uniform vec3 _SunColor;
+uniform vec3 _SkyColor;
+uniform vec3 _BounceColor;
+uniform float _ShadowStrength;
+uniform mat4 _ShadowMatrix;
+uniform mediump sampler2D _ShadowMap;
+uniform float _ShadowCeiling;
+
+vec3 AmbientLight(vec3 normal)
+{
+    return mix(_BounceColor, _SkyColor, normal.y * 0.5 + 0.5);
+}
+
+// The light wraps a little around shapes, so that facets turned away from the sun still differ.
+vec3 SunLight(vec3 normal)
+{
+    return _SunColor * max(dot(normal, _SunDirection) * 0.85 + 0.15, 0.0);
+}
+
+// Where the sun's ray through a point meets the shadow map (xy), and the point's height (z). The point is lifted off its
+// surface, which keeps the surface from shading itself.
+vec3 ShadowPoint(vec3 position, vec3 normal)
+{
+    vec3 lifted = position + vec3(normal.x, 0.0, normal.z) * 0.1;
+    return vec3((_ShadowMatrix * vec4(lifted, 1.0)).xy * 0.5 + 0.5, lifted.y);
+}
+
+// The map is blurred. Green is the share of it that casters cover, red their mean height times that share.
+float SunVisibility(vec3 shadowPoint)
+{
+    vec2 casters = texture(_ShadowMap, shadowPoint.xy).rg;
+    float gap = casters.r * _ShadowCeiling - (shadowPoint.z * 1.04 + 0.04) * casters.g;
+    return 1.0 - _ShadowStrength * clamp(gap * 5.0, 0.0, casters.g);
+}

@@ -1,0 +1,76 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/assets/Image.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/Draw.h"
+#include "engine/render/gl/Framebuffer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace sawline::Renderer {
+
+namespace {
+
+void BindScreen()
+{
+    gl::Framebuffer::BindScreen(Screen::Size().x, Screen::Size().y);
+}
+
+} // namespace
+
+void DrawFrame()
+{
+    gl::Stats() = {};
+    Shader::Globals().SetFloat("_Time", Time::Now());
+    for (Camera* camera : Camera::AllEnabled()) {
+        if (camera->targetTexture)
+            camera->Draw();
+    }
+
+    if (Camera* camera = Camera::Main()) {
+        camera->Draw();
+    } else {
+        BindScreen();
+        gl::Clear(Color::black);
+    }
+}
+
+void DrawOverlay(const Geometry& geometry, const Material& material, const PropertyBlock* block,
+                 std::optional<PixelRect> clip)
+{
+    if (geometry.IsEmpty())
+        return;
+    Batch batch{&geometry, &material, block};
+    batch.AddInstance(Mat4(1));
+
+    Mat4 pixelsToClip = glm::ortho(0.0f, float(Screen::Size().x), 0.0f, float(Screen::Size().y));
+    pixelsToClip[2][2] = 0; // whatever its z, nothing is cut off
+    ShaderValues passValues;
+    passValues.SetMatrix("_ViewProjection", pixelsToClip);
+
+    BindScreen();
+    if (clip) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(clip->x, clip->y, std::max(clip->width, 0), std::max(clip->height, 0));
+    }
+    gl::Draw(batch, passValues, gl::Space::Flat);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Image ReadScreen()
+{
+    Image image(Screen::Size().x, Screen::Size().y);
+    BindScreen();
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    for (Pixel& pixel : image.Pixels())
+        pixel.a = 255;
+    return image;
+}
+
+const RenderStats& Stats()
+{
+    return gl::Stats();
+}
+
+} // namespace sawline::Renderer
