@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/assets/Describe.h"
 #include "engine/math/Color.h"
-
-#include <boost/describe.hpp>
 
 namespace sawline {
 

@@ -1,6 +1,6 @@
 #include "engine/render/Shader.h"
 
-#include "engine/assets/DataFiles.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/gl/Program.h"
 
 #include <fmt/core.h>
@@ -56,7 +56,7 @@ gl::Program& Shader::OnGpu() const
 // GLSL ES knows neither includes nor initialisers of uniforms, so both are resolved here.
 void Shader::Append(const std::string& file)
 {
-    std::istringstream lines(DataFiles::Read("shaders/" + file));
+    std::istringstream lines(Assets::ReadText("shaders/" + file));
     source += "#line 1\n";
     int lineNumber = 1;
     for (std::string line; std::getline(lines, line); ++lineNumber) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Transform.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ public:
 
     std::string name;
     std::string tag;
+
+    // Cameras choose what they see by layer, 0 to 31. An object that has none of its own is on its parent's.
+    static constexpr int defaultLayer = 0;
+    std::optional<int> layer;
+    int Layer() const { return layer ? *layer : parent ? parent->Layer() : defaultLayer; }
 
     Transform& GetTransform() const { return *transform; }
 

@@ -1,0 +1,56 @@
+#include "engine/render/model/Model.h"
+
+#include "engine/render/MeshRenderer.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+namespace sawline {
+
+const Model& Model::Load(std::string_view name, const Palette& palette)
+{
+    static std::map<std::string, Model> loaded;
+    std::string key(name);
+    for (const auto& [colorName, color] : palette)
+        key += ' ' + colorName + color.ToHex();
+    return loaded.try_emplace(key, name, palette).first->second;
+}
+
+Model::Model(std::string_view name, const Palette& palette) : Model(name, ShapeBaker(name, palette)) {}
+
+Model::Model(std::string_view name, const ShapeBaker& baker)
+    : root(baker.File(), baker), whole(std::make_shared<const Mesh>(baker.BakeTree(baker.File())))
+{
+    if (root.name.empty())
+        root.name = name.substr(name.rfind('/') + 1);
+}
+
+SceneObject& Model::Build(SceneObject& parent, const std::shared_ptr<Material>& material) const
+{
+    return root.Build(parent, material);
+}
+
+Model::Node::Node(const ModelNode& record, const ShapeBaker& baker) : record(&record), name(record.name)
+{
+    if (!record.shapes.empty())
+        mesh = std::make_shared<const Mesh>(baker.BakeShapes(record));
+    for (size_t i = 0; i < record.nodes.size(); ++i)
+        children.emplace_back(record.nodes[i], baker.Inside(fmt::format("nodes[{}]", i)));
+}
+
+SceneObject& Model::Node::Build(SceneObject& parent, const std::shared_ptr<Material>& material) const
+{
+    SceneObject& object = parent.AddChild(name);
+    object.GetTransform().SetLocalPosition(record->at);
+    object.GetTransform().SetLocalEulerAngles(record->turn);
+    object.GetTransform().SetLocalScale(record->scale);
+    object.SetActive(!record->hidden);
+    if (mesh)
+        object.Add<MeshRenderer>(mesh, material).castsShadows = record->castsShadows;
+    for (const Node& child : children)
+        child.Build(object, material);
+    return object;
+}
+
+} // namespace sawline

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/model/ShapeBaker.h"
+
+namespace sawline {
+
+class SceneObject;
+
+// A file of data/models in one set of colours, ready to be put into scenes. All its copies share their meshes.
+class Model {
+public:
+    // Reads data/models/<name>.json, once per process and palette. Throws a DataError.
+    static const Model& Load(std::string_view name, const Palette& palette = {});
+
+    Model(std::string_view name, const Palette& palette);
+
+    // Adds the nodes as scene objects, with a MeshRenderer on each that has shapes, and returns the topmost.
+    SceneObject& Build(SceneObject& parent, const std::shared_ptr<Material>& material = Material::Standard()) const;
+
+    // All that is not hidden, in one piece: cheaper for what has no moving parts.
+    const std::shared_ptr<const Mesh>& AsMesh() const { return whole; }
+
+private:
+    struct Node {
+        Node(const ModelNode& record, const ShapeBaker& baker);
+        SceneObject& Build(SceneObject& parent, const std::shared_ptr<Material>& material) const;
+
+        const ModelNode* record;
+        std::string name;
+        std::shared_ptr<const Mesh> mesh;
+        std::vector<Node> children;
+    };
+
+    Model(std::string_view name, const ShapeBaker& baker);
+
+    Node root;
+    std::shared_ptr<const Mesh> whole;
+};
+
+} // namespace sawline
