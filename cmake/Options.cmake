@@ -15,6 +15,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Prices and hit points are rounded from float products, so every step must round the same way everywhere.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers -Werror)
+# Clang 19 blames its callers for a deprecated function that libstdc++ 12 uses inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 
 #include <atomic>
@@ -64,7 +65,10 @@ void Step(double elapsed)
     Scenes::Step();
 }
 
-void Draw() {}
+void Draw()
+{
+    Renderer::DrawFrame();
+}
 
 void SetInBackground(bool value)
 {

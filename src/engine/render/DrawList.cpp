@@ -8,8 +8,11 @@
 namespace sawline {
 
 DrawList::DrawList(const Camera& camera)
-    : camera(camera), viewDirection(camera.GetTransform().Forward()), shadowArea(camera),
-      hasShadows(camera.lighting.shadowStrength > 0), visible{Frustum(camera.ViewProjection())},
+    : camera(camera),
+      viewDirection(camera.GetTransform().Forward()),
+      shadowArea(camera),
+      hasShadows(camera.lighting.shadowStrength > 0),
+      visible{Frustum(camera.ViewProjection())},
       casters{Frustum(shadowArea.matrix)}
 {
     for (Drawable* drawable : Drawable::AllEnabled()) {

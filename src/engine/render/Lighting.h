@@ -15,6 +15,7 @@ struct Lighting {
     float shadowSoftness = 0.18f;                 // the width of a shadow's edge in world units
     float shadowDistance = 80;                    // from the camera
 };
-BOOST_DESCRIBE_STRUCT(Lighting, (), (sunDirection, sunColor, skyColor, bounceColor, shadowStrength, shadowSoftness, shadowDistance))
+BOOST_DESCRIBE_STRUCT(Lighting, (),
+                      (sunDirection, sunColor, skyColor, bounceColor, shadowStrength, shadowSoftness, shadowDistance))
 
 } // namespace sawline

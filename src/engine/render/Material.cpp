@@ -23,9 +23,12 @@ const std::shared_ptr<Material>& Material::Standard()
 }
 
 Material::Material(std::string_view shaderName, BlendMode blend)
-    : ShaderValues(Shader::Load(shaderName).Defaults()), shader(&Shader::Load(shaderName)), blend(blend),
+    : ShaderValues(Shader::Load(shaderName).Defaults()),
+      shader(&Shader::Load(shaderName)),
+      blend(blend),
       queue(blend == BlendMode::Opaque ? RenderQueue::opaque : RenderQueue::transparent),
-      writesDepth(blend == BlendMode::Opaque), isTwoSided(blend != BlendMode::Opaque)
+      writesDepth(blend == BlendMode::Opaque),
+      isTwoSided(blend != BlendMode::Opaque)
 {
 }
 

@@ -14,7 +14,8 @@ constexpr int transparent = 3000;
 constexpr int overlay = 4000;
 } // namespace RenderQueue
 
-// A shader, its values and the way its result meets the picture. Materials are shared: a change shows on all their users.
+// A shader, its values and the way its result meets the picture. Materials are shared: a change shows on all their
+// users.
 class Material : public ShaderValues {
 public:
     // An opaque material with the standard shader: vertex colours times `color`, in sun and shadow.

@@ -11,7 +11,8 @@ namespace sawline {
 class MeshRenderer : public Drawable {
 public:
     // Gives the material to every submesh.
-    explicit MeshRenderer(std::shared_ptr<const Mesh> mesh = {}, std::shared_ptr<Material> material = Material::Standard());
+    explicit MeshRenderer(std::shared_ptr<const Mesh> mesh = {},
+                          std::shared_ptr<Material> material = Material::Standard());
 
     std::shared_ptr<const Mesh> mesh;
     // One per submesh; the last one also serves any submeshes beyond it.

@@ -8,8 +8,8 @@ namespace gl {
 class Program;
 }
 
-// A shader from data/shaders: one GLSL file with a VERTEX and a FRAGMENT section. It may `#include "file"` from the same
-// folder, and a uniform with an initialiser (`uniform vec4 _Color = vec4(1);`) is a property of its materials.
+// A shader from data/shaders: one GLSL file with a VERTEX and a FRAGMENT section. It may `#include "file"` from the
+// same folder, and a uniform with an initialiser (`uniform vec4 _Color = vec4(1);`) is a property of its materials.
 class Shader {
 public:
     // Reads data/shaders/<name>.glsl, once per process. Nothing is compiled before the first draw.

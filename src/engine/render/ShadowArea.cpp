@@ -40,7 +40,8 @@ ShadowArea::ShadowArea(const Camera& camera)
     const Vec2 scale = 2.0f / (Vec2(texels) * texel);
     const Vec3 sun = camera.lighting.sunDirection;
     const Vec2 slide = -Vec2(sun.x, sun.z) / std::max(sun.y, 0.01f);
-    matrix = Mat4(Vec4(scale.x, 0, 0, 0), Vec4(slide * scale, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(-center * scale, 0, 1));
+    matrix =
+        Mat4(Vec4(scale.x, 0, 0, 0), Vec4(slide * scale, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(-center * scale, 0, 1));
 }
 
 } // namespace sawline

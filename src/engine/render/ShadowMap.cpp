@@ -12,8 +12,10 @@ constexpr float ceiling = 5;
 } // namespace
 
 ShadowMap::ShadowMap(Vec2Int texels)
-    : sharp(std::make_shared<Texture>(texels.x, texels.y)), blurred(std::make_shared<Texture>(texels.x, texels.y)),
-      sharpTarget(*sharp), blurredTarget(*blurred)
+    : sharp(std::make_shared<Texture>(texels.x, texels.y)),
+      blurred(std::make_shared<Texture>(texels.x, texels.y)),
+      sharpTarget(*sharp),
+      blurredTarget(*blurred)
 {
     blur.SetTexture("_MainTex", sharp);
     blur.SetVector("_TapOffset", Vec4(1.0f / Vec2(texels) * 0.9f, 0, 0));

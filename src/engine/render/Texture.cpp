@@ -37,8 +37,8 @@ void Texture::SetPixels(std::span<const std::uint8_t> bytes)
 void Texture::SetPixels(int x, int y, int regionWidth, int regionHeight, std::span<const std::uint8_t> bytes)
 {
     const size_t rowSize = size_t(regionWidth) * BytesPerPixel();
-    const bool isInside = std::min({x, y, regionWidth, regionHeight}) >= 0 && x + regionWidth <= width &&
-                          y + regionHeight <= height;
+    const bool isInside =
+        std::min({x, y, regionWidth, regionHeight}) >= 0 && x + regionWidth <= width && y + regionHeight <= height;
     if (!isInside || bytes.size() != rowSize * size_t(regionHeight))
         throw std::invalid_argument("The pixels do not fit the texture");
 

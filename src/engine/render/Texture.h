@@ -28,7 +28,7 @@ public:
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba,
             TextureFilter filter = TextureFilter::Bilinear, TextureWrap wrap = TextureWrap::Clamp);
     explicit Texture(const Image& image, TextureFilter filter = TextureFilter::Bilinear,
- TextureWrap wrap = TextureWrap::Clamp);
+                     TextureWrap wrap = TextureWrap::Clamp);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 

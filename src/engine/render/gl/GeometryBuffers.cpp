@@ -9,8 +9,8 @@ GeometryBuffers::GeometryBuffers(const Geometry& geometry)
     Bind();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(geometry.vertices).size_bytes()), geometry.vertices.data(),
                  GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(geometry.indices).size_bytes()),
-                 geometry.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(geometry.indices).size_bytes()), geometry.indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 GeometryBuffers::~GeometryBuffers()

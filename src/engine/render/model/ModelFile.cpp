@@ -29,7 +29,8 @@ void ModelShape::Validate() const
 {
     const int kinds = box.has_value() + cylinder.has_value() + cone.has_value() + sphere.has_value() +
                       !outline.empty() + !lathe.empty() + !group.empty() + !part.empty() + !model.empty();
-    Require(kinds == 1, "box", "a shape is exactly one of box, cylinder, cone, sphere, outline, lathe, group, part, model");
+    Require(kinds == 1, "box",
+            "a shape is exactly one of box, cylinder, cone, sphere, outline, lathe, group, part, model");
 
     Require(IsPositive(box), "box", "must be above zero");
     Require(IsPositive(cylinder), "cylinder", "must be above zero");
