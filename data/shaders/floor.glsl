@@ -1,0 +1,55 @@
+// The island's top: the field, and the mined floor inside the loop and under its rails.
+#include "include/lighting.glsl"
+
+varying vec2 vCell;
+varying vec3 vShadowPoint;
+
+#ifdef VERTEX
+#include "include/vertex.glsl"
+
+void main()
+{
+    vec3 position = WorldPosition(aPosition);
+    vCell = position.xz;
+    vShadowPoint = ShadowPoint(position, vec3(0, 1, 0));
+    gl_Position = ClipPosition(position);
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D _DistributionTex; // one texel a cell, set inside the loop
+uniform sampler2D _NoiseTex;
+uniform float _GridWidth;
+uniform float _GridHeight;
+uniform vec4 _FieldColorA;
+uniform vec4 _FieldColorB;
+uniform vec4 _FloorColorA;
+uniform vec4 _FloorColorB;
+uniform vec4 _RimColor;
+
+// Looking three quarters of a cell to each corner widens the painted area by the ring of rails.
+float NearnessToInside()
+{
+    vec2 texel = 1.0 / vec2(_GridWidth, _GridHeight);
+    vec2 uv = vCell * texel;
+    vec2 reach = texel * 0.75;
+    vec2 across = vec2(reach.x, -reach.y);
+    return max(max(texture(_DistributionTex, uv + reach).a, texture(_DistributionTex, uv - reach).a),
+               max(texture(_DistributionTex, uv + across).a, texture(_DistributionTex, uv - across).a));
+}
+
+void main()
+{
+    vec3 noise = texture(_NoiseTex, vCell / 16.0).rgb;
+    float inside = NearnessToInside() + (noise.g - 0.5) * 0.1;
+    float checker = mod(floor(vCell.x) + floor(vCell.y), 2.0);
+
+    vec3 field = mix(_FieldColorA.rgb, _FieldColorB.rgb, smoothstep(0.48, 0.52, noise.r));
+    vec3 mined = mix(_FloorColorA.rgb, _FloorColorB.rgb, checker) * (1.0 - 0.07 * smoothstep(0.76, 0.8, noise.b));
+    vec3 albedo = mix(field, _RimColor.rgb, smoothstep(0.06, 0.075, inside));
+    albedo = mix(albedo, mined, smoothstep(0.11, 0.125, inside));
+
+    vec3 up = vec3(0, 1, 0);
+    fragColor = vec4(albedo * (AmbientLight(up) + SunLight(up) * SunVisibility(vShadowPoint)), 1.0);
+}
+#endif
