@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/effects/ParticleRenderer.h"
 #include "engine/math/Random.h"
 
 #include <fmt/core.h>
@@ -286,7 +287,10 @@ ParticleSystem& BuildParticleEmitters(SceneObject& parent, std::string_view effe
 
 ParticleSystem& BuildParticles(SceneObject& parent, std::string_view effectName)
 {
-    return BuildParticleEmitters(parent, effectName);
+    ParticleSystem& head = BuildParticleEmitters(parent, effectName);
+    for (ParticleSystem* system : head.Object().AllInChildren<ParticleSystem>())
+        system->Object().Add<ParticleRenderer>(*system);
+    return head;
 }
 
 } // namespace sawline

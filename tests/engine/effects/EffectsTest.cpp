@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/effects/Animator.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/model/Model.h"
 #include "support/Frames.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +68,17 @@ TEST(Animator, ATriggerPlaysItsStateOnceWithItsEventAndReturnsToRest)
     EXPECT_THAT(events, testing::ElementsAre("Landed"));
     EXPECT_EQ(animator.StateName(), "Idle");
     EXPECT_NEAR(animator.GetTransform().Position().y, 5, 1e-3f);
+}
+
+TEST(Effects, EveryEffectAndAnimationFileLoads)
+{
+    for (const std::string& name : Assets::List("effects"))
+        for (const ParticleSystem* system :
+             BuildParticles(Scenes::Root(), name).Object().AllInChildren<ParticleSystem>())
+            if (!system->settings.model.empty())
+                EXPECT_NO_THROW(Model::Load(system->settings.model)) << name;
+    for (const std::string& name : Assets::List("animations"))
+        EXPECT_NO_THROW(Animator{name});
 }
 
 } // namespace
