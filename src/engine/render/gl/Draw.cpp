@@ -73,10 +73,12 @@ void DrawTriangles(const Batch& batch, const Shader& shader, const ShaderValues&
 
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    FeedInstances(batch, program);
     if (batch.mesh)
         batch.mesh->OnGpu(batch.submesh).Bind();
     FeedVertices(batch.mesh ? 0 : AddressOf(batch.geometry->vertices));
+    // These come last: a shader's own input may have got the place of a standard one that it does not read.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    FeedInstances(batch, program);
 
     const auto& indices = batch.geometry->indices;
     glFrontFace(GL_CW);
