@@ -1,4 +1,6 @@
-// Softens the shadow map: four filtered taps that cover four by four texels.
+// Softens the shadow map: four filtered taps around a texel's corner, which cover four by four texels.
+uniform vec2 _TexelSize;
+
 varying vec2 vUv;
 
 #ifdef VERTEX
@@ -6,19 +8,19 @@ varying vec2 vUv;
 
 void main()
 {
-    vUv = aUv;
+    vUv = aUv + 0.5 * _TexelSize;
     gl_Position = vec4(aPosition.xy * 2.0, 0.0, 1.0);
 }
 #endif
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
-uniform vec2 _TapOffset;
 
 void main()
 {
-    vec2 across = vec2(_TapOffset.x, -_TapOffset.y);
-    fragColor = 0.25 * (texture(_MainTex, vUv + _TapOffset) + texture(_MainTex, vUv - _TapOffset) +
+    vec2 along = _TexelSize * 0.9;
+    vec2 across = vec2(along.x, -along.y);
+    fragColor = 0.25 * (texture(_MainTex, vUv + along) + texture(_MainTex, vUv - along) +
                         texture(_MainTex, vUv + across) + texture(_MainTex, vUv - across));
 }
 #endif

@@ -18,6 +18,6 @@ void main()
 void main()
 {
     // Floors and whatever is sunk into them cover nothing.
-    fragColor = vec4(vHeight, step(0.004, vHeight), 0.0, 1.0);
+    fragColor = vec4(sqrt(max(vHeight, 0.0)), step(0.004, vHeight), 0.0, 1.0);
 }
 #endif

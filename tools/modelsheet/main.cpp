@@ -142,7 +142,7 @@ public:
 
         const float radius = std::max(glm::length(bounds.Extents()), 0.05f);
         const Vec3 center = turn * bounds.Center() - Axis::up * bounds.min.y;
-        const float distance = radius / std::tan(camera.fieldOfView / 2 * degreesToRadians);
+        const float distance = 1.1f * radius / std::tan(camera.fieldOfView / 2 * degreesToRadians);
         camera.GetTransform().SetPosition(center - camera.GetTransform().Forward() * distance);
         camera.lighting.shadowDistance = distance * 2;
         Renderer::DrawFrame();

@@ -21,18 +21,19 @@ vec3 SunLight(vec3 normal)
     return _SunColor * max(dot(normal, _SunDirection) * 0.85 + 0.15, 0.0);
 }
 
-// Where the sun's ray through a point meets the shadow map (xy), and the point's height (z). The point is lifted off its
+// Where the sun's ray through a point meets the shadow map (xy), and the height that a caster has to top (z). The point is lifted off its
 // surface, which keeps the surface from shading itself.
 vec3 ShadowPoint(vec3 position, vec3 normal)
 {
     vec3 lifted = position + vec3(normal.x, 0.0, normal.z) * 0.1;
-    return vec3((_ShadowMatrix * vec4(lifted, 1.0)).xy * 0.5 + 0.5, lifted.y);
+    return vec3((_ShadowMatrix * vec4(lifted, 1.0)).xy * 0.5 + 0.5, (lifted.y * 1.05 + 0.02) / _ShadowCeiling);
 }
 
-// The map is blurred. Green is the share of it that casters cover, red their mean height times that share.
+// The map is blurred. Green is the share of it that casters cover, red that share times the mean root of their
+// heights: the root spends the eight bits near the ground.
 float SunVisibility(vec3 shadowPoint)
 {
     vec2 casters = texture(_ShadowMap, shadowPoint.xy).rg;
-    float gap = casters.r * _ShadowCeiling - (shadowPoint.z * 1.04 + 0.04) * casters.g;
-    return 1.0 - _ShadowStrength * clamp(gap * 5.0, 0.0, casters.g);
+    float gap = casters.r - sqrt(max(shadowPoint.z, 0.0)) * casters.g;
+    return 1.0 - _ShadowStrength * clamp(gap * 14.0, 0.0, casters.g);
 }

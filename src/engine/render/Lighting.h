@@ -7,12 +7,12 @@ namespace sawline {
 
 // The light that a camera sees its scene in. Shadows fall from what stands above the ground, which lies at y = 0.
 struct Lighting {
-    Vec3 sunDirection{-0.55f, 1, -0.3f}; // towards the sun, which has to be above the horizon
-    Color sunColor = Color::FromHex(0x80704d);
-    Color skyColor = Color::FromHex(0x9eabcc);    // lights what faces up, also in the shade
-    Color bounceColor = Color::FromHex(0x8c859e); // lights what faces down
+    Vec3 sunDirection{-0.65f, 1, -0.35f}; // towards the sun, which has to be above the horizon
+    Color sunColor = Color::FromHex(0x887038);
+    Color skyColor = Color::FromHex(0x99aad6);    // lights what faces up, also in the shade
+    Color bounceColor = Color::FromHex(0xa89cb0); // lights what faces down
     float shadowStrength = 0.9f;                  // 0 saves the work of drawing shadows
-    float shadowSoftness = 0.18f;                 // the width of a shadow's edge in world units
+    float shadowSoftness = 0.22f;                 // the width of a shadow's edge in world units
     float shadowDistance = 80;                    // from the camera
 };
 BOOST_DESCRIBE_STRUCT(Lighting, (),

@@ -18,7 +18,7 @@ ShadowMap::ShadowMap(Vec2Int texels)
       blurredTarget(*blurred)
 {
     blur.SetTexture("_MainTex", sharp);
-    blur.SetVector("_TapOffset", Vec4(1.0f / Vec2(texels) * 0.9f, 0, 0));
+    blur.SetVector("_TexelSize", Vec4(1.0f / Vec2(texels), 0, 0));
 }
 
 void ShadowMap::Draw(const DrawList& list, ShaderValues& passValues)

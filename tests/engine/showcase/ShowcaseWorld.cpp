@@ -58,7 +58,8 @@ class Load : public Component {
         for (int i = 0; i < 16; ++i) {
             const Vec2 spot = random.InsideUnitCircle();
             const Vec3 place(spot.x * 0.22f, 0.88f - glm::length(spot) * 0.22f, spot.y * 0.32f);
-            matrices.push_back(GetTransform().LocalToWorld() * Placement(place, random.OnUnitSphere() * 180.0f, Vec3(1)));
+            matrices.push_back(GetTransform().LocalToWorld() *
+                               Placement(place, random.OnUnitSphere() * 180.0f, Vec3(1)));
             colors.push_back(Lerp(gold, Color::FromHex(0xfff08a), random.Value()));
         }
         InstancedDraws::Options options{.castsShadows = true};
