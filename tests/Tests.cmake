@@ -27,3 +27,13 @@ sawline_tests(core_tests core ${coreTests})
 sawline_sources(gameTests tests)
 list(FILTER gameTests EXCLUDE REGEX "^tests/(engine|core|support)/")
 sawline_tests(game_tests tooling ${gameTests})
+
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.txt)
+foreach(scenario IN LISTS scenarios)
+    cmake_path(GET scenario STEM name)
+    add_test(NAME Scenario.${name}
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/playtest/run-scenario.sh $<TARGET_FILE:playtest> ${scenario})
+    if(name MATCHES "^long-")
+        set_tests_properties(Scenario.${name} PROPERTIES LABELS long)
+    endif()
+endforeach()

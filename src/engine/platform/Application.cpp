@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
@@ -47,6 +48,7 @@ void CatchQuitSignals()
 
 void Start()
 {
+    Random::InitState(static_cast<int>(Platform::Clock().UtcNow().time_since_epoch().count()));
     Assets::PreloadConfigs();
     OnBeforeFirstScene.Raise();
     Scenes::LoadNow(0);

@@ -27,7 +27,7 @@ bool IsInBackground();
 
 // Makes SIGINT and SIGTERM ask to quit, so that the game is saved.
 void CatchQuitSignals();
-// Loads the configuration and the first registered scene. Throws when either is broken.
+// Seeds the generator from the clock, and loads the configuration and the first scene. Throws when either is broken.
 void Start();
 // Lets that many seconds of real time pass: one frame, or none in the background.
 void Step(double elapsed);

@@ -1,0 +1,22 @@
+#include "app/Game.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowLoop.h"
+
+int main()
+{
+    using namespace sawline;
+    try {
+        Application::CatchQuitSignals();
+        Window window = Window::OnDesktop();
+        Platform::UseDataFolder(Platform::UserDataFolder());
+        InstallGame();
+        RunInWindow(window);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,86 @@
+#include "playtest/Commands.h"
+
+#include "playtest/Failure.h"
+#include "playtest/Gestures.h"
+#include "playtest/State.h"
+
+#include <fstream>
+
+namespace sawline::playtest {
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view parameters; // an optional one stands in brackets
+    std::string_view meaning;
+    void (*run)(Session& session, Words arguments);
+
+    bool Accepts(size_t count) const
+    {
+        const size_t most = SplitWords(parameters).size();
+        return count <= most && count + std::ranges::count(parameters, '[') >= most;
+    }
+};
+
+// Flushed at once, so that it keeps its place among the log lines and survives a kill.
+void Print(std::string_view line)
+{
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+void DragBetween(Session& session, Words arguments)
+{
+    const auto pointAt = [&](size_t first) { return Vec2(ToNumber(arguments[first]), ToNumber(arguments[first + 1])); };
+    Drag(session, pointAt(0), pointAt(2), ToSeconds(arguments[4]));
+}
+
+void SaveScreenshot(Session& session, Words arguments)
+{
+    const std::string png = session.Screenshot().EncodePng();
+    if (!(std::ofstream(arguments[0], std::ios::binary) << png << std::flush))
+        throw Failure("{} cannot be written", arguments[0]);
+}
+
+constexpr Command commands[] = {
+    {"wait", "S", "let S seconds pass", [](Session& session, Words words) { session.Wait(ToSeconds(words[0])); }},
+    {"hold", "S", "keep a finger on the world for S seconds",
+     [](Session& session, Words words) { Hold(session, ToSeconds(words[0])); }},
+    {"drag", "X1 Y1 X2 Y2 S", "drag for S seconds; pixels count from the lower left corner", DragBetween},
+    {"key", "NAME", "press the key of that name, such as Tab or F1",
+     [](Session& session, Words words) { PressKey(session, words[0]); }},
+    {"type", "TEXT", "type into the text field that has the focus",
+     [](Session& session, Words words) { Type(session, words[0]); }},
+    {"check", "KEY OP VALUE", "compare a member of the state with a JSON value",
+     [](Session&, Words words) { CheckState(words[0], words[1], words[2]); }},
+    {"background", "", "send the game to the background",
+     [](Session& session, Words) { session.SetInBackground(true); }},
+    {"foreground", "", "bring it back", [](Session& session, Words) { session.SetInBackground(false); }},
+    {"offline", "", "take the network away", [](Session& session, Words) { session.SetOnline(false); }},
+    {"online", "", "give it back", [](Session& session, Words) { session.SetOnline(true); }},
+    {"screenshot", "FILE", "write a PNG", SaveScreenshot},
+    {"state", "", "print the game's state as one line of JSON", [](Session&, Words) { Print(ReadState().Write()); }},
+    {"kill", "", "end the process on the spot, saving nothing", [](Session&, Words) { std::_Exit(EXIT_SUCCESS); }},
+};
+
+} // namespace
+
+void RunCommand(Session& session, Words words)
+{
+    const Command* command = std::ranges::find(commands, words.front(), &Command::name);
+    if (command == std::end(commands))
+        throw Failure("there is no such command");
+    if (!command->Accepts(words.size() - 1))
+        throw Failure("expected: {} {}", command->name, command->parameters);
+    command->run(session, words.subspan(1));
+}
+
+std::string DescribeCommands()
+{
+    std::string text;
+    for (const Command& command : commands)
+        text += fmt::format("  {:22}{}\n", fmt::format("{} {}", command.name, command.parameters), command.meaning);
+    return text;
+}
+
+} // namespace sawline::playtest
