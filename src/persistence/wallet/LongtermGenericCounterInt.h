@@ -1,0 +1,23 @@
+#pragma once
+
+#include "persistence/LongtermValue.h"
+#include "persistence/wallet/ReportedCounter.h"
+
+namespace sawline {
+
+// A counter of whole things that saves itself at every change.
+class LongtermGenericCounterInt : public ReportedCounter {
+public:
+    LongtermGenericCounterInt(std::string saveKey, std::string analyticsName, bool canSendAnalytics);
+
+    int Value() const { return value.Get(); }
+    double GetValue() const override { return Value(); }
+
+    // Refuses a negative value, and ignores an unchanged one.
+    void SetValue(int newValue);
+
+private:
+    LongtermValue<int> value;
+};
+
+} // namespace sawline
