@@ -11,6 +11,7 @@ constexpr float loadProgressPerFrame = 0.25f;
 
 std::vector<SceneDefinition> definitions;
 int activeIndex = -1;
+int loadCount = 0;
 std::shared_ptr<SceneLoad> pendingLoad;
 
 // The roots are never freed: at exit, components would outlive the globals that their destructors touch.
@@ -69,6 +70,11 @@ const std::string& ActiveName()
     return Root().name;
 }
 
+int LoadCount()
+{
+    return loadCount;
+}
+
 SceneObject& Root()
 {
     return RootObjects()[0];
@@ -104,6 +110,7 @@ void LoadNow(int buildIndex)
     const SceneDefinition& scene = definitions.at(buildIndex);
     DestroyChildren(Root());
     activeIndex = buildIndex;
+    ++loadCount;
     Root().name = scene.name;
     Instantiate(scene.build, Root());
 }

@@ -28,6 +28,8 @@ int Count();
 // Before the first load its index is -1.
 int ActiveIndex();
 const std::string& ActiveName();
+// How many scenes have been loaded so far, which tells two visits to one scene apart.
+int LoadCount();
 
 // The parents of the scene's objects, and of those that outlive it. Both last as long as the process.
 SceneObject& Root();
