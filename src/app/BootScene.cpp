@@ -1,0 +1,48 @@
+#include "app/BootScene.h"
+
+#include "app/FirstLevelLauncher.h"
+#include "core/animation/AnimationService.h"
+#include "core/boot/SystemsBootstrapper.h"
+#include "core/config/GameConfig.h"
+#include "core/framerate/FpsProfilingService.h"
+#include "core/framerate/FrameLimiter.h"
+#include "core/framerate/ScreenDimming.h"
+#include "core/log/LogSystemConfigSynchronizer.h"
+#include "core/scenes/PauseManager.h"
+#include "core/scenes/SceneLoader.h"
+
+namespace sawline {
+
+namespace {
+
+// Within a group the kinds boot in the order given, and the systems of one kind from top to bottom.
+BootableSystemsConfig BootableSystems()
+{
+    using enum SystemType;
+    constexpr BootType essential = BootType::Essential;
+    constexpr BootType nonEssential = BootType::NonEssential;
+
+    return {.BootOrder = {GameLoop, Service, UserTargeting, Debug},
+            .Systems = {
+                {essential, GameLoop, SystemOf<LogSystemConfigSynchronizer>()},
+                {essential, GameLoop, SystemOf<SceneLoader>()},
+                {essential, GameLoop, SystemOf<PauseManager>()},
+                {essential, GameLoop, SystemOf<FrameLimiter>()},
+
+                {essential, Service, SystemOf<AnimationService>()},
+
+                {essential, UserTargeting, SystemOf<FirstLevelLauncher>()},
+
+                {nonEssential, Service, SystemOf<ScreenDimming>()},
+                {nonEssential, Service, SystemOf<FpsProfilingService>()},
+            }};
+}
+
+} // namespace
+
+void BuildBootScene(SceneObject& root)
+{
+    root.AddChildWith<SystemsBootstrapper>("SystemsBootstrapper", Config<GameConfig>().BootPreset, BootableSystems());
+}
+
+} // namespace sawline
