@@ -1,7 +1,11 @@
 #include "playtest/State.h"
 
+#include "core/scenes/PauseManager.h"
 #include "engine/scene/Time.h"
+#include "persistence/PersistenceManager.h"
+#include "persistence/wallet/Inventory.h"
 #include "playtest/Failure.h"
+#include "progression/levels/LevelTracker.h"
 
 #include <compare>
 
@@ -31,6 +35,17 @@ JsonValue ReadState()
 {
     JsonValue state;
     state["time"] = std::round(Time::UnscaledNow() * 1000) / 1000;
+    // 0 between two levels.
+    state["level"] = PersistenceManager::Instance ? LevelTracker::ActiveLevel() : 0;
+
+    const Inventory& wallet = Inventory::Shared();
+    state["coins"] = wallet.coins.Value();
+    state["gems"] = wallet.gems.Value();
+    state["keys"] = wallet.lootboxKeys.Value();
+    state["tnt"] = wallet.tnt.Value();
+    state["fuel"] = wallet.nitroFuel.Value();
+
+    state["paused"] = PauseManager::Instance && PauseManager::Instance->IsPaused;
     return state;
 }
 
