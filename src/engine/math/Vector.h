@@ -51,6 +51,8 @@ struct Rect {
     {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
     }
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    Rect Intersection(Rect other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
 

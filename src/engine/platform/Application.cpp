@@ -1,6 +1,8 @@
 #include "engine/platform/Application.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/canvas/CanvasPainter.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -64,12 +66,13 @@ void Step(double elapsed)
     Time::BeginFrame(elapsed);
     Input::BeginFrame();
     Platform::Http().Poll();
-    Scenes::Step();
+    Scenes::Step(Pointer::DeliverEvents);
 }
 
 void Draw()
 {
     Renderer::DrawFrame();
+    CanvasPainter::DrawAll();
 }
 
 void SetInBackground(bool value)
