@@ -20,13 +20,18 @@ Place Place::Fill(Insets insets)
 Place Place::Top(float height, Insets insets)
 {
     const Place filled = Fill(insets);
-    return {Anchor::topLeft, Anchor::topRight, Anchor::top, {filled.position.x, -insets.top}, {filled.sizeDelta.x, height}};
+    return {
+        Anchor::topLeft, Anchor::topRight, Anchor::top, {filled.position.x, -insets.top}, {filled.sizeDelta.x, height}};
 }
 
 Place Place::Bottom(float height, Insets insets)
 {
     const Place filled = Fill(insets);
-    return {Anchor::bottomLeft, Anchor::bottomRight, Anchor::bottom, {filled.position.x, insets.bottom}, {filled.sizeDelta.x, height}};
+    return {Anchor::bottomLeft,
+            Anchor::bottomRight,
+            Anchor::bottom,
+            {filled.position.x, insets.bottom},
+            {filled.sizeDelta.x, height}};
 }
 
 Place Place::Moved(Vec2 offset) const

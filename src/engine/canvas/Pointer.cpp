@@ -51,8 +51,8 @@ SceneObject* PressReceiver(const SceneObject* hit)
 void Release(bool mayClick)
 {
     const Gesture ended = std::exchange(gesture, {});
-    const bool isClick = mayClick && ended.pressed &&
-                         PressReceiver(WidgetStack().HitTest(ended.event.position)) == ended.pressed.Get();
+    const bool isClick =
+        mayClick && ended.pressed && PressReceiver(WidgetStack().HitTest(ended.event.position)) == ended.pressed.Get();
 
     // What went down comes up, also on a control that has been switched off since.
     Send(ended.pressed, &Control::OnPointerUp, ended.event, Search::All);

@@ -46,7 +46,8 @@ void Recolor(std::string& svg, const Sprite::Palette& palette)
     }
 }
 
-std::shared_ptr<const Texture> Rasterize(const std::string& file, const std::string& svg, Vec2Int size, TextureWrap wrap)
+std::shared_ptr<const Texture> Rasterize(const std::string& file, const std::string& svg, Vec2Int size,
+                                         TextureWrap wrap)
 {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> stream(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_FreeRW);
@@ -55,7 +56,8 @@ std::shared_ptr<const Texture> Rasterize(const std::string& file, const std::str
     if (!surface)
         throw DataError(fmt::format("{}: {}", file, SDL_GetError()));
 
-    auto texture = std::make_shared<Texture>(surface->w, surface->h, TextureFormat::Rgba, TextureFilter::Bilinear, wrap);
+    auto texture =
+        std::make_shared<Texture>(surface->w, surface->h, TextureFormat::Rgba, TextureFilter::Bilinear, wrap);
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = surface->h - 1; y >= 0; --y, row += surface->pitch)
         texture->SetPixels(0, y, surface->w, 1, {row, static_cast<size_t>(surface->w) * 4});

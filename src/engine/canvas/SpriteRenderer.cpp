@@ -12,7 +12,8 @@ void SpriteRenderer::Submit(DrawList& list)
         return;
     const Transform& transform = GetTransform();
     block.SetTexture("_MainTex", sprite.TextureAt(1));
-    QuadWriter(list.AddGeometry(*material, transform.Position(), &block), PlacementInWorld(transform, list, facesCamera))
+    QuadWriter(list.AddGeometry(*material, transform.Position(), &block),
+               PlacementInWorld(transform, list, facesCamera))
         .AddQuad({size * -0.5f, size * 0.5f}, QuadWriter::wholeTexture, color);
 }
 
@@ -22,7 +23,8 @@ Mat4 PlacementInWorld(const Transform& transform, const DrawList& list, bool fac
         return transform.LocalToWorld();
     const glm::mat3 axes = glm::mat3_cast(list.GetCamera().GetTransform().Rotation());
     const Vec3 scale = transform.WorldScale();
-    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(transform.Position(), 1)};
+    return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+            Vec4(transform.Position(), 1)};
 }
 
 } // namespace sawline

@@ -22,7 +22,8 @@ void TextField::ReadKeys()
     if (text.size() + Input::TypedText().size() <= maxBytes)
         text += Input::TypedText();
     if (Input::WasKeyPressed("Backspace")) {
-        const auto lastCharacter = std::find_if(text.rbegin(), text.rend(), [](char byte) { return (byte & 0xc0) != 0x80; });
+        const auto lastCharacter =
+            std::find_if(text.rbegin(), text.rend(), [](char byte) { return (byte & 0xc0) != 0x80; });
         if (lastCharacter != text.rend())
             text.erase(std::prev(lastCharacter.base()), text.end());
     }

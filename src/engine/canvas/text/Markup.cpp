@@ -7,8 +7,12 @@ namespace sawline {
 namespace {
 
 constexpr std::pair<std::string_view, Color> namedColors[] = {
-    {"red", Color::FromHex(0xff5a52)},    {"green", Color::FromHex(0x8df23f)},  {"blue", Color::FromHex(0x5cc8ff)},
-    {"yellow", Color::FromHex(0xffe44d)}, {"orange", Color::FromHex(0xffa322)}, {"white", Color::white},
+    {"red", Color::FromHex(0xff5a52)},
+    {"green", Color::FromHex(0x8df23f)},
+    {"blue", Color::FromHex(0x5cc8ff)},
+    {"yellow", Color::FromHex(0xffe44d)},
+    {"orange", Color::FromHex(0xffa322)},
+    {"white", Color::white},
     {"black", Color::black},
 };
 
@@ -87,8 +91,9 @@ char32_t ConsumeCharacter(std::string_view& text)
 {
     const auto lead = static_cast<unsigned char>(text.front());
     const size_t length = static_cast<size_t>(std::countl_one(lead));
-    const bool isSequence = length >= 2 && length <= 4 && length <= text.size() &&
-                            std::ranges::all_of(text.substr(1, length - 1), [](char byte) { return (byte & 0xc0) == 0x80; });
+    const bool isSequence =
+        length >= 2 && length <= 4 && length <= text.size() &&
+        std::ranges::all_of(text.substr(1, length - 1), [](char byte) { return (byte & 0xc0) == 0x80; });
     if (!isSequence) {
         text.remove_prefix(1);
         return length == 0 ? lead : U'?';

@@ -20,7 +20,7 @@ struct TextFormat {
 
 // How the letters of a text are finished. Lengths are ems; the outline can be up to 0.18 wide.
 struct TextLook {
-    Color top;    // the face is the text's colour times a gradient between these
+    Color top; // the face is the text's colour times a gradient between these
     Color bottom;
     float outlineWidth = 0;
     Color outlineColor = Color::black;

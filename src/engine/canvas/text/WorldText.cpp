@@ -11,7 +11,8 @@ void WorldText::Submit(DrawList& list)
     if (text.empty() || color.a <= 0)
         return;
     const Transform& transform = GetTransform();
-    QuadWriter writer(list.AddGeometry(*material, transform.Position()), PlacementInWorld(transform, list, facesCamera));
+    QuadWriter writer(list.AddGeometry(*material, transform.Position()),
+                      PlacementInWorld(transform, list, facesCamera));
     layout.Update(text, format, box).Write(writer, -box * format.alignment, look, color);
 }
 
