@@ -2,8 +2,7 @@
 #include "include/lighting.glsl"
 
 varying vec4 vShade;
-varying vec3 vSun;
-varying vec3 vShadowPoint;
+varying vec4 vSunTerm;
 
 #ifdef VERTEX
 #include "include/vertex.glsl"
@@ -11,10 +10,7 @@ varying vec3 vShadowPoint;
 in vec4 _InstanceColor;
 
 uniform vec4 _Color = vec4(1);
-uniform float _Recolor = 0.0;                // at 1 only the brightness of the mesh's own colours is left
-uniform vec4 _GlowColor = vec4(0, 0, 0, 1);  // added to the lit colour
-uniform float _GlowPower = 1.0;
-uniform vec4 _GlowFillColor = vec4(0);       // covers the result by its alpha
+uniform float _Recolor = 0.0; // at 1 only the brightness of the mesh's own colours is left
 
 void main()
 {
@@ -23,17 +19,20 @@ void main()
     float brightness = 0.6 + 0.5 * dot(aColor.rgb, vec3(0.3, 0.55, 0.15));
     vec4 albedo = vec4(mix(aColor.rgb, vec3(brightness), _Recolor), aColor.a) * _Color * _InstanceColor;
 
-    vec3 shade = albedo.rgb * AmbientLight(normal) + _GlowColor.rgb * _GlowPower;
-    vShade = vec4(mix(shade, _GlowFillColor.rgb, _GlowFillColor.a), albedo.a);
-    vSun = albedo.rgb * SunLight(normal) * (1.0 - _GlowFillColor.a);
-    vShadowPoint = ShadowPoint(position, normal);
+    vShade = vec4(albedo.rgb * AmbientLight(normal), albedo.a);
+    vSunTerm = SunTerm(position, normal);
     gl_Position = ClipPosition(position);
 }
 #endif
 
 #ifdef FRAGMENT
+uniform vec4 _GlowColor = vec4(0, 0, 0, 1); // added to the lit colour
+uniform float _GlowPower = 1.0;
+uniform vec4 _GlowFillColor = vec4(0); // covers the result by its alpha
+
 void main()
 {
-    fragColor = vec4(vShade.rgb + vSun * SunVisibility(vShadowPoint), vShade.a);
+    vec3 color = vShade.rgb * SunGain(vSunTerm) + _GlowColor.rgb * _GlowPower;
+    fragColor = vec4(mix(color, _GlowFillColor.rgb, _GlowFillColor.a), vShade.a);
 }
 #endif

@@ -1,6 +1,7 @@
 // Sun, sky and shadow, for both stages. A surface shows
 //     albedo * (AmbientLight(normal) + SunLight(normal) * SunVisibility(ShadowPoint(position, normal)))
-// and all of that but SunVisibility is best left to the vertex stage.
+// Every varying adds about a tenth to a triangle's cost in software, so shaders for detailed meshes pass on just two:
+// the albedo times AmbientLight, and SunTerm. The fragment stage multiplies the first by SunGain of the second.
 uniform vec3 _SunDirection; // towards the sun
 uniform vec3 _SunColor;
 uniform vec3 _SkyColor;
@@ -16,9 +17,14 @@ vec3 AmbientLight(vec3 normal)
 }
 
 // The light wraps a little around shapes, so that facets turned away from the sun still differ.
+float SunShare(vec3 normal)
+{
+    return max(dot(normal, _SunDirection) * 0.85 + 0.15, 0.0);
+}
+
 vec3 SunLight(vec3 normal)
 {
-    return _SunColor * max(dot(normal, _SunDirection) * 0.85 + 0.15, 0.0);
+    return _SunColor * SunShare(normal);
 }
 
 // Where the sun's ray through a point meets the shadow map (xy), and the height that a caster has to top (z). The point is lifted off its
@@ -36,4 +42,14 @@ float SunVisibility(vec3 shadowPoint)
     vec2 casters = texture(_ShadowMap, shadowPoint.xy).rg;
     float gap = casters.r - sqrt(max(shadowPoint.z, 0.0)) * casters.g;
     return 1.0 - _ShadowStrength * clamp(gap * 14.0, 0.0, casters.g);
+}
+
+vec4 SunTerm(vec3 position, vec3 normal)
+{
+    return vec4(ShadowPoint(position, normal), SunShare(normal) * _SkyColor.g / max(AmbientLight(normal).g, 0.01));
+}
+
+vec3 SunGain(vec4 sunTerm)
+{
+    return 1.0 + _SunColor / max(_SkyColor, 0.01) * (sunTerm.w * SunVisibility(sunTerm.xyz));
 }

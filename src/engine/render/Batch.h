@@ -10,6 +10,10 @@ struct Batch {
     // The upper three rows of an object's matrix, which is all that shaders need of it.
     using Instance = glm::mat3x4;
 
+    // A software renderer fills pixels on other threads while this one goes on with the next triangles, provided that
+    // it is handed its work in portions.
+    static constexpr int trianglesPerPortion = 10000;
+
     void AddInstance(const Mat4& matrix) { instances.emplace_back(glm::transpose(matrix)); }
     int TriangleCount() const { return geometry->TriangleCount() * int(instances.size()); }
 

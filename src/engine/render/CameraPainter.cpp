@@ -22,6 +22,19 @@ ShaderValues PassValuesOf(const Camera& camera)
     return values;
 }
 
+void DrawInPortions(const std::vector<Batch>& batches, const ShaderValues& passValues)
+{
+    int waiting = 0;
+    for (const Batch& batch : batches) {
+        gl::Draw(batch, passValues, gl::Space::World);
+        waiting += batch.TriangleCount();
+        if (waiting >= Batch::trianglesPerPortion) {
+            glFlush();
+            waiting = 0;
+        }
+    }
+}
+
 } // namespace
 
 void CameraPainter::Paint(const Camera& camera)
@@ -34,8 +47,7 @@ void CameraPainter::Paint(const Camera& camera)
     FitBuffers(camera.PixelSize());
     multisampled->Bind();
     gl::Clear(camera.backgroundColor);
-    for (const Batch& batch : list.Batches())
-        gl::Draw(batch, passValues, gl::Space::World);
+    DrawInPortions(list.Batches(), passValues);
     Deliver(camera);
 }
 

@@ -82,8 +82,10 @@ Geometry& DrawList::AddGeometry(const Material& material, Vec3 center, const Pro
 Batch& DrawList::Pass::Shared(const Batch& kind)
 {
     const auto [entry, isNew] = sharedIndices.try_emplace({kind.geometry, kind.material}, batches.size());
-    if (isNew)
+    if (isNew || batches[entry->second].TriangleCount() >= Batch::trianglesPerPortion) {
+        entry->second = batches.size();
         batches.push_back(kind);
+    }
     return batches[entry->second];
 }
 

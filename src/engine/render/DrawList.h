@@ -36,7 +36,7 @@ public:
 
 private:
     struct Pass {
-        // The batch like this one that all such instances share.
+        // The batch like this one that such instances share, until it is a full portion.
         Batch& Shared(const Batch& kind);
 
         Frustum frustum;
