@@ -2,7 +2,9 @@
 #include "include/lighting.glsl"
 
 varying vec4 vShade;
+#ifdef SHADOWS
 varying vec4 vSunTerm;
+#endif
 
 #ifdef VERTEX
 #include "include/vertex.glsl"
@@ -20,7 +22,11 @@ void main()
     vec4 albedo = vec4(mix(aColor.rgb, vec3(brightness), _Recolor), aColor.a) * _Color * _InstanceColor;
 
     vShade = vec4(albedo.rgb * AmbientLight(normal), albedo.a);
+#ifdef SHADOWS
     vSunTerm = SunTerm(position, normal);
+#else
+    vShade.rgb *= SunGain(SunTerm(position, normal));
+#endif
     gl_Position = ClipPosition(position);
 }
 #endif
@@ -32,7 +38,10 @@ uniform vec4 _GlowFillColor = vec4(0); // covers the result by its alpha
 
 void main()
 {
-    vec3 color = vShade.rgb * SunGain(vSunTerm) + _GlowColor.rgb * _GlowPower;
-    fragColor = vec4(mix(color, _GlowFillColor.rgb, _GlowFillColor.a), vShade.a);
+    vec3 color = vShade.rgb;
+#ifdef SHADOWS
+    color *= SunGain(vSunTerm);
+#endif
+    fragColor = vec4(mix(color + _GlowColor.rgb * _GlowPower, _GlowFillColor.rgb, _GlowFillColor.a), vShade.a);
 }
 #endif

@@ -6,6 +6,7 @@ uniform vec3 _SunDirection; // towards the sun
 uniform vec3 _SunColor;
 uniform vec3 _SkyColor;
 uniform vec3 _BounceColor;
+uniform vec3 _SunOverSky;
 uniform float _ShadowStrength;
 uniform mat4 _ShadowMatrix;
 uniform mediump sampler2D _ShadowMap;
@@ -39,9 +40,13 @@ vec3 ShadowPoint(vec3 position, vec3 normal)
 // heights: the root spends the eight bits near the ground.
 float SunVisibility(vec3 shadowPoint)
 {
+#ifdef SHADOWS
     vec2 casters = texture(_ShadowMap, shadowPoint.xy).rg;
     float gap = casters.r - sqrt(max(shadowPoint.z, 0.0)) * casters.g;
     return 1.0 - _ShadowStrength * clamp(gap * 14.0, 0.0, casters.g);
+#else
+    return 1.0;
+#endif
 }
 
 vec4 SunTerm(vec3 position, vec3 normal)
@@ -51,5 +56,5 @@ vec4 SunTerm(vec3 position, vec3 normal)
 
 vec3 SunGain(vec4 sunTerm)
 {
-    return 1.0 + _SunColor / max(_SkyColor, 0.01) * (sunTerm.w * SunVisibility(sunTerm.xyz));
+    return 1.0 + _SunOverSky * (sunTerm.w * SunVisibility(sunTerm.xyz));
 }

@@ -23,6 +23,7 @@ struct Batch {
     // The mesh whose submesh the geometry is, unless it was made for this frame.
     const Mesh* mesh = nullptr;
     size_t submesh = 0;
+    bool receivesShadows = true;
     std::vector<Instance> instances;
     // Within a render queue, lower is drawn first.
     float order = 0;

@@ -19,6 +19,7 @@ ShaderValues PassValuesOf(const Camera& camera)
     values.SetColor("_SunColor", lighting.sunColor);
     values.SetColor("_SkyColor", lighting.skyColor);
     values.SetColor("_BounceColor", lighting.bounceColor);
+    values.SetVector("_SunOverSky", lighting.sunColor.ToVec4() / glm::max(lighting.skyColor.ToVec4(), 0.01f));
     return values;
 }
 

@@ -30,7 +30,7 @@ DrawList::DrawList(const Camera& camera)
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const MaterialList& materials, const Mat4& matrix, const PropertyBlock* block,
-                       bool castsShadows)
+                       bool castsShadows, bool receivesShadows)
 {
     const Bounds bounds = Transformed(mesh.LocalBounds(), matrix);
     const bool isVisible = visible.frustum.Touches(bounds);
@@ -49,6 +49,7 @@ void DrawList::AddMesh(const Mesh& mesh, const MaterialList& materials, const Ma
             continue;
 
         batch.material = material;
+        batch.receivesShadows = receivesShadows;
         batch.block = block && !block->IsEmpty() ? block : nullptr;
         batch.order = OrderOf(*material, bounds.Center(), glm::length(bounds.Size()));
         const bool standsAlone = batch.block || material->queue >= RenderQueue::transparent;
@@ -81,7 +82,8 @@ Geometry& DrawList::AddGeometry(const Material& material, Vec3 center, const Pro
 
 Batch& DrawList::Pass::Shared(const Batch& kind)
 {
-    const auto [entry, isNew] = sharedIndices.try_emplace({kind.geometry, kind.material}, batches.size());
+    const auto [entry, isNew] =
+        sharedIndices.try_emplace({kind.geometry, kind.material, kind.receivesShadows}, batches.size());
     if (isNew || batches[entry->second].TriangleCount() >= Batch::trianglesPerPortion) {
         entry->second = batches.size();
         batches.push_back(kind);

@@ -22,7 +22,7 @@ public:
 
     // Left out if neither it nor its shadow can be seen. The last material also serves the submeshes beyond it.
     void AddMesh(const Mesh& mesh, const MaterialList& materials, const Mat4& matrix, const PropertyBlock* block,
-                 bool castsShadows);
+                 bool castsShadows, bool receivesShadows = true);
     // One draw call, not culled. The block may hold a list of values with an entry per matrix.
     void AddInstances(const Mesh& mesh, size_t submesh, const Material& material, std::span<const Mat4> matrices,
                       const PropertyBlock* block = nullptr, bool castsShadows = false);
@@ -41,7 +41,7 @@ private:
 
         Frustum frustum;
         std::vector<Batch> batches;
-        std::map<std::pair<const Geometry*, const Material*>, size_t> sharedIndices;
+        std::map<std::tuple<const Geometry*, const Material*, bool>, size_t> sharedIndices;
     };
 
     float OrderOf(const Material& material, Vec3 center, float size) const;

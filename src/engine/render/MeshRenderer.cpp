@@ -26,7 +26,7 @@ Bounds MeshRenderer::WorldBounds() const
 void MeshRenderer::Submit(DrawList& list)
 {
     if (mesh)
-        list.AddMesh(*mesh, materials, GetTransform().LocalToWorld(), &propertyBlock, castsShadows);
+        list.AddMesh(*mesh, materials, GetTransform().LocalToWorld(), &propertyBlock, castsShadows, receivesShadows);
 }
 
 } // namespace sawline

@@ -19,6 +19,8 @@ public:
     MaterialList materials;
     PropertyBlock propertyBlock;
     bool castsShadows = true;
+    // Off saves a third of the cost, and is not missed where nothing nearby casts any.
+    bool receivesShadows = true;
 
     // Replaces the materials with copies that only this renderer uses, and returns those.
     const MaterialList& CopyMaterials();

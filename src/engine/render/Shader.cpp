@@ -46,10 +46,11 @@ Shader::Shader(std::string_view name) : name(name)
     Append(fmt::format("{}.glsl", name));
 }
 
-gl::Program& Shader::OnGpu() const
+gl::Program& Shader::OnGpu(bool receivesShadows) const
 {
+    auto& program = programs[receivesShadows];
     if (!program)
-        program = std::make_shared<gl::Program>(*this);
+        program = std::make_shared<gl::Program>(*this, receivesShadows ? "#define SHADOWS\n" : "");
     return *program;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/ShaderValues.h"
 
+#include <array>
+
 namespace sawline {
 
 namespace gl {
@@ -24,7 +26,8 @@ public:
     const std::string& Source() const { return source; }
     const ShaderValues& Defaults() const { return defaults; }
 
-    gl::Program& OnGpu() const;
+    // For what receives no shadows it is compiled once more, without SHADOWS defined.
+    gl::Program& OnGpu(bool receivesShadows) const;
 
 private:
     void Append(const std::string& file);
@@ -32,7 +35,7 @@ private:
     std::string name;
     std::string source;
     ShaderValues defaults;
-    mutable std::shared_ptr<gl::Program> program;
+    mutable std::array<std::shared_ptr<gl::Program>, 2> programs;
 };
 
 } // namespace sawline

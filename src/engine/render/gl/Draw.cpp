@@ -68,7 +68,7 @@ void FeedVertices(std::uintptr_t address)
 // Whatever changes every frame is read straight from our memory; only meshes have buffers.
 void DrawTriangles(const Batch& batch, const Shader& shader, const ShaderValues& passValues)
 {
-    const Program& program = shader.OnGpu();
+    const Program& program = shader.OnGpu(batch.receivesShadows && passValues.Has("_ShadowMap"));
     program.Use(std::array<const ShaderValues*, 4>{batch.block, batch.material, &passValues, &Shader::Globals()});
 
     glBindBuffer(GL_ARRAY_BUFFER, 0);

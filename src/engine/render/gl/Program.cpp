@@ -45,10 +45,10 @@ void SetNumbers(GLint location, GLenum type, Vec4 value)
 
 } // namespace
 
-Program::Program(const Shader& shader) : id(glCreateProgram())
+Program::Program(const Shader& shader, const char* defines) : id(glCreateProgram())
 {
-    Attach(shader, GL_VERTEX_SHADER);
-    Attach(shader, GL_FRAGMENT_SHADER);
+    Attach(shader, defines, GL_VERTEX_SHADER);
+    Attach(shader, defines, GL_FRAGMENT_SHADER);
     for (GLuint input = 0; input < inputCount; ++input)
         glBindAttribLocation(id, input, inputNames[input]);
     glLinkProgram(id);
@@ -88,9 +88,10 @@ void Program::Use(Sources sources) const
     }
 }
 
-void Program::Attach(const Shader& shader, GLenum stage) const
+void Program::Attach(const Shader& shader, const char* defines, GLenum stage) const
 {
-    const std::array texts{stage == GL_VERTEX_SHADER ? vertexPrologue : fragmentPrologue, shader.Source().c_str()};
+    const std::array texts{stage == GL_VERTEX_SHADER ? vertexPrologue : fragmentPrologue, defines,
+                           shader.Source().c_str()};
     const GLuint object = glCreateShader(stage);
     glShaderSource(object, texts.size(), texts.data(), nullptr);
     glCompileShader(object);

@@ -21,7 +21,7 @@ public:
     };
 
     // Throws with the compiler's message if the shader is faulty.
-    explicit Program(const Shader& shader);
+    Program(const Shader& shader, const char* defines);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -39,7 +39,7 @@ private:
         GLenum type;
     };
 
-    void Attach(const Shader& shader, GLenum stage) const;
+    void Attach(const Shader& shader, const char* defines, GLenum stage) const;
     void FindUniformsAndInputs();
 
     GLuint id;
