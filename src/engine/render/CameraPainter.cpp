@@ -41,6 +41,13 @@ void DrawInPortions(const std::vector<Batch>& batches, const ShaderValues& passV
 void CameraPainter::Paint(const Camera& camera)
 {
     const DrawList list(camera);
+    // Behind a full-screen panel the world is hidden, and there are no edges to smooth.
+    if (list.Batches().empty() && !camera.targetTexture) {
+        gl::Framebuffer::BindScreen(camera.PixelSize().x, camera.PixelSize().y);
+        gl::Clear(camera.backgroundColor);
+        return;
+    }
+
     ShaderValues passValues = PassValuesOf(camera);
     if (!list.ShadowCasters().empty())
         DrawShadows(list, passValues);

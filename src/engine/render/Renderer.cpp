@@ -12,6 +12,8 @@ namespace sawline::Renderer {
 
 namespace {
 
+bool isWarmUpDue = false;
+
 void BindScreen()
 {
     gl::Framebuffer::BindScreen(Screen::Size().x, Screen::Size().y);
@@ -19,8 +21,15 @@ void BindScreen()
 
 } // namespace
 
+void WarmUpShaders()
+{
+    isWarmUpDue = true;
+}
+
 void DrawFrame()
 {
+    if (std::exchange(isWarmUpDue, false))
+        Shader::CompileAll();
     gl::Stats() = {};
     Shader::Globals().SetFloat("_Time", Time::Now());
     for (Camera* camera : Camera::AllEnabled()) {

@@ -25,6 +25,9 @@ struct PixelRect {
 // Draws the frame. Only these functions need a graphics context: a game that never calls them runs without one.
 namespace Renderer {
 
+// Has the next frame that is drawn compile all shaders first. This call itself needs no context.
+void WarmUpShaders();
+
 // Draws what the cameras see: those with a target texture first, then the main camera onto the screen.
 void DrawFrame();
 

@@ -41,6 +41,16 @@ ShaderValues& Shader::Globals()
     return globals;
 }
 
+void Shader::CompileAll()
+{
+    for (const std::string& name : Assets::List("shaders", ".glsl")) {
+        if (name.starts_with("include/"))
+            continue;
+        Load(name).OnGpu(false);
+        Load(name).OnGpu(true);
+    }
+}
+
 Shader::Shader(std::string_view name) : name(name)
 {
     Append(fmt::format("{}.glsl", name));

@@ -20,6 +20,9 @@ public:
     // The values that every shader can read.
     static ShaderValues& Globals();
 
+    // Compiles every shader now, so that none holds up a frame later. Needs a graphics context.
+    static void CompileAll();
+
     explicit Shader(std::string_view name);
 
     const std::string& Name() const { return name; }

@@ -1,6 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/assets/Image.h"
 #include "engine/platform/Window.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,12 +40,7 @@ protected:
 
 TEST_F(RendererTest, EveryShaderCompiles)
 {
-    for (const std::string& name : Assets::List("shaders", ".glsl")) {
-        if (name.starts_with("include/"))
-            continue;
-        for (const bool receivesShadows : {false, true})
-            EXPECT_NO_THROW(Shader::Load(name).OnGpu(receivesShadows));
-    }
+    EXPECT_NO_THROW(Shader::CompileAll());
 }
 
 TEST_F(RendererTest, AShadowIsCoolAndFallsAwayFromTheSunButNotOnItsCaster)

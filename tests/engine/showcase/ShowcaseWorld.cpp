@@ -103,6 +103,7 @@ void BuildIsland(SceneObject& parent)
     auto& sea = parent.AddChildWith<MeshRenderer>("Sea", Mesh::Plane(), water);
     sea.GetTransform().SetLocalPosition({0, -0.9f, 0});
     sea.GetTransform().SetLocalScale(80);
+    sea.receivesShadows = false; // the cliff is below the ground and casts none, so those of the trees would float
 }
 
 void BuildForest(SceneObject& parent)
