@@ -6,7 +6,13 @@
 #include "items/blueprints/BlueprintsStorage.h"
 #include "persistence/PersistenceManager.h"
 #include "persistence/wallet/Inventory.h"
+#include "progression/levels/ProgressTracker.h"
+#include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
+#include "world/expansion/GridUpdater.h"
+#include "world/level/GridCreator.h"
+#include "world/level/LevelFile.h"
+#include "world/level/World.h"
 
 namespace sawline {
 
@@ -20,7 +26,7 @@ void BuildServices(SceneObject& root)
     root.AddChildWith<BlueprintsStorage>("BlueprintsStorage");
 }
 
-void BuildPersistence(SceneObject& root)
+void BuildPersistence(SceneObject& root, const World& world)
 {
     root.AddChildWith<PersistenceOverrider>("PersistenceOverrider");
     auto& manager = root.AddChildWith<PersistenceManager>("PersistenceManager");
@@ -30,17 +36,22 @@ void BuildPersistence(SceneObject& root)
     // TrainMovementController, UpgradesController.
     manager.persistentObjects = {
         Inventory::Shared(),
+        world.resourceTypesTracker,
+        world.gridCreator,
+        world.gridUpdater,
     };
+    manager.localProgress = [progress = Ref(world.progressTracker)] { return progress->LocalProgress(); };
 }
 
 } // namespace
 
-void BuildLevelScene(SceneObject& root, int /*buildIndex*/)
+void BuildLevelScene(SceneObject& root, int buildIndex)
 {
     BuildServices(root);
+    const World world = BuildWorld(root, LoadLevel(LevelFileName(buildIndex)));
 
     // Last, because the manager loads the level into everything else as soon as it is created.
-    BuildPersistence(root);
+    BuildPersistence(root, world);
 }
 
 } // namespace sawline

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace sawline {
 
 // The sound effects of the game; data/config/AudioConfig.json gives each its clips.
@@ -82,5 +84,24 @@ enum class SfxTypeID {
     NitroEmpty = 78,
     NitroRefill = 79,
 };
+
+// In two halves, since one describe line takes only 52 names.
+// clang-format off
+BOOST_DESCRIBE_ENUM_BEGIN(SfxTypeID)
+BOOST_DESCRIBE_PP_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, SfxTypeID, ButtonClick, AddWagon, MergeWagons, SpeedUpgrade,
+    CapacityUpgrade, ButtonNotAvailable, OpenPopUp, ClosePopup, OpenMap, ShowWinPanel, TrainStop, Whoosh1,
+    PushCollectableResource, GrinderDropCoins, ReceiveCoins, TreeHit, StoneHit, CrystalHit, GoldHit, SandHit,
+    CactusHit, BambooHit, GrassHit, IceHit, FireworkHit, EnableMoneyBooster, DisableMoneyBooster, EnableDamageBooster,
+    DisableDamageBooster, EnableCapacityBooster, DisableCapacityBooster, Explosion, ItemClick, UpgradeItem,
+    RollbackItem, DismantleItem, EquipItem, UnequipItem, UpgradeItemMax, BlueprintClick)
+BOOST_DESCRIBE_PP_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, SfxTypeID, LootboxOpening, LootboxItemAppear,
+    LootboxOpeningFinish, LootboxDrop, ActionStart, MergeCompleted, CollectButtonAppear, BlueprintAppear,
+    MergeItemsSpin, SingleMergedItemAppear, MultipleMergedItemAppear, MergeInfoBanner, PopupClose, PopupOpen,
+    x10LootboxWhoosh, x10LootboxItemPlacement, ExpensiveItemEnrollment, FreeUpgrade, HotSawEnable, HotSawDisable,
+    DropLuckyDiamond, DropLuckyCoin, Detonate, FortuneWheelMove, ElectricityDamage, BurningCircleActivation,
+    WoodenBoxDestruction, BlueprintsEnrollment, OpenShop, BurnResource, IAPPurchaseComplete, TNTEnrollment,
+    CoinCollision, NitroActivation, NitroDeActivation, NitroEmpty, NitroRefill)
+BOOST_DESCRIBE_ENUM_END(SfxTypeID)
+// clang-format on
 
 } // namespace sawline

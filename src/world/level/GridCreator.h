@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "persistence/Receivers.h"
+#include "world/grid/GridGeneric.h"
+#include "world/level/FieldPlan.h"
+
+namespace sawline {
+
+class TrackNode;
+struct CollectablesOnTrack;
+
+// Builds the world when a level starts: the field with its saved damage, the loop, and what lay on the track.
+class GridCreator : public Component,
+                    public IOrderable,
+                    public ICacheInitializationReceiver,
+                    public ICacheDeinitializationReceiver {
+public:
+    explicit GridCreator(GridCreatorConfig config);
+
+    const GridCreatorConfig& Config() const { return config; }
+
+    // All free ground until the level starts.
+    GridGeneric& Grid() { return grid; }
+
+    void OnInitialize(const Cache* cache) override;
+    void OnDeinitialize(Cache& cache) override;
+
+    int seed = 887158510;          // for the choice among the blueprints of a tile id
+    Event<int> OnTrackInitialized; // with the number of nodes
+
+private:
+    static constexpr int collectablesPerNode = 256;
+
+    void SetShaderValues() const;
+    void ProcessLevelLayout(const FieldPlan& plan, const DurabilityDistributionMap& durability);
+    void InitializeResourceTile(const FieldPlan::Mineable& tile, float durability);
+    void InitializeCompositeEntity(const FieldPlan::Mineable& entity, float durability);
+    void InitializeTrackNodes(const LoopTracer::Loop& loop);
+    static void RestoreCollectables(TrackNode& start, const CollectablesOnTrack& saved);
+
+    GridCreatorConfig config;
+    GridGeneric grid;
+};
+
+} // namespace sawline
