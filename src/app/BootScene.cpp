@@ -10,6 +10,7 @@
 #include "core/log/LogSystemConfigSynchronizer.h"
 #include "core/scenes/PauseManager.h"
 #include "core/scenes/SceneLoader.h"
+#include "ui/loading/LoadingScreen.h"
 
 namespace sawline {
 
@@ -43,6 +44,7 @@ BootableSystemsConfig BootableSystems()
 void BuildBootScene(SceneObject& root)
 {
     root.AddChildWith<SystemsBootstrapper>("SystemsBootstrapper", Config<GameConfig>().BootPreset, BootableSystems());
+    BuildLoadingScreen(root);
 }
 
 } // namespace sawline
