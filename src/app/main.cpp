@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
@@ -11,6 +12,7 @@ int main()
     try {
         Application::CatchQuitSignals();
         Window window = Window::OnDesktop();
+        const std::unique_ptr<AudioOutput> speakers = AudioOutput::OpenSpeakers();
         Platform::UseDataFolder(Platform::UserDataFolder());
         InstallGame();
         RunInWindow(window);

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/Pointer.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -67,6 +68,8 @@ void Step(double elapsed)
     Input::BeginFrame();
     Platform::Http().Poll();
     Scenes::Step(Pointer::DeliverEvents);
+    if (AudioOutput* audio = AudioOutput::Current())
+        audio->Update();
 }
 
 void Draw()
@@ -81,6 +84,8 @@ void SetInBackground(bool value)
         return;
     if (isInBackground)
         Input::FeedFocusLoss();
+    if (AudioOutput* audio = AudioOutput::Current())
+        audio->SetPaused(isInBackground);
     Scenes::DeliverAppPause(isInBackground);
     if (isInBackground)
         Platform::Prefs().Save();
