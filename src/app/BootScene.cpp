@@ -2,6 +2,7 @@
 
 #include "app/FirstLevelLauncher.h"
 #include "core/animation/AnimationService.h"
+#include "core/audio/AudioService.h"
 #include "core/boot/SystemsBootstrapper.h"
 #include "core/config/GameConfig.h"
 #include "core/framerate/FpsProfilingService.h"
@@ -31,6 +32,7 @@ BootableSystemsConfig BootableSystems()
                 {essential, GameLoop, SystemOf<FrameLimiter>()},
 
                 {essential, Service, SystemOf<AnimationService>()},
+                {essential, Service, {"AudioService", BuildAudioService}},
 
                 {essential, UserTargeting, SystemOf<FirstLevelLauncher>()},
 
