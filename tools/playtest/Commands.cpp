@@ -2,6 +2,8 @@
 
 #include "playtest/Failure.h"
 #include "playtest/Gestures.h"
+#include "playtest/Interface.h"
+#include "playtest/Monkey.h"
 #include "playtest/State.h"
 
 #include <fstream>
@@ -46,19 +48,23 @@ constexpr Command commands[] = {
     {"wait", "S", "let S seconds pass", [](Session& session, Words words) { session.Wait(ToSeconds(words[0])); }},
     {"hold", "S", "keep a finger on the world for S seconds",
      [](Session& session, Words words) { Hold(session, ToSeconds(words[0])); }},
+    {"tap", "WHAT", "touch the control with that object name or visible text", [](Session& session, Words words) { Tap(session, words[0]); }},
     {"drag", "X1 Y1 X2 Y2 S", "drag for S seconds; pixels count from the lower left corner", DragBetween},
     {"key", "NAME", "press the key of that name, such as Tab or F1",
      [](Session& session, Words words) { PressKey(session, words[0]); }},
     {"type", "TEXT", "type into the text field that has the focus",
      [](Session& session, Words words) { Type(session, words[0]); }},
+    {"expect", "TEXT [S]", "that text is visible now, or within S seconds", [](Session& session, Words words) { Expect(session, words[0], words.size() > 1 ? ToSeconds(words[1]) : 0); }},
     {"check", "KEY OP VALUE", "compare a member of the state with a JSON value",
      [](Session&, Words words) { CheckState(words[0], words[1], words[2]); }},
+    {"monkey", "S", "tap, hold and drag at random for S seconds", [](Session& session, Words words) { PlayLikeAMonkey(session, ToSeconds(words[0])); }},
     {"background", "", "send the game to the background",
      [](Session& session, Words) { session.SetInBackground(true); }},
     {"foreground", "", "bring it back", [](Session& session, Words) { session.SetInBackground(false); }},
     {"offline", "", "take the network away", [](Session& session, Words) { session.SetOnline(false); }},
     {"online", "", "give it back", [](Session& session, Words) { session.SetOnline(true); }},
     {"screenshot", "FILE", "write a PNG", SaveScreenshot},
+    {"texts", "", "print the visible texts and the controls that can be tapped", [](Session&, Words) { Print(DescribeInterface()); }},
     {"state", "", "print the game's state as one line of JSON", [](Session&, Words) { Print(ReadState().Write()); }},
     {"kill", "", "end the process on the spot, saving nothing", [](Session&, Words) { std::_Exit(EXIT_SUCCESS); }},
 };

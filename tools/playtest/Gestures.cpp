@@ -1,7 +1,7 @@
 #include "playtest/Gestures.h"
 
 #include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
+#include "playtest/Interface.h"
 
 namespace sawline::playtest {
 
@@ -38,7 +38,7 @@ void Drag(Session& session, Vec2 from, Vec2 to, double seconds)
 
 void Hold(Session& session, double seconds)
 {
-    const Vec2 point = Vec2(Screen::Size()) * Vec2(0.5f, 0.35f);
+    const Vec2 point = PointOnWorld();
     Drag(session, point, point, seconds);
 }
 

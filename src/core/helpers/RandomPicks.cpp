@@ -1,13 +1,12 @@
 #include "core/helpers/RandomPicks.h"
 
 #include "engine/platform/Platform.h"
-#include "engine/scene/Time.h"
 
 namespace sawline {
 
 void Helpers::ResetRandomState()
 {
-    Random::InitState(TruncateToInt(Time::UnscaledNow() * 1000));
+    Random::InitState(static_cast<int>(Platform::Clock().UtcNow().time_since_epoch().count()));
 }
 
 RandomGenerator& Helpers::ShuffleGenerator()

@@ -17,7 +17,7 @@ BOOST_DESCRIBE_STRUCT(QuantityChance, (), (Chance, Quantity))
 
 namespace Helpers {
 
-// Reseeds the game's generator from the real time since the start.
+// Reseeds the game's generator from the clock.
 void ResetRandomState();
 
 // Shuffling has a generator of its own, so that it does not disturb a seeded sequence of the game's.
