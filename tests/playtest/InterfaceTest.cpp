@@ -12,7 +12,10 @@ constexpr int aboveTheGame = 30000;
 
 class PlaytestInterface : public testing::Test {
 protected:
-    PlaytestInterface() { button.OnClick.SubscribeForever([this] { ++clicks; }); }
+    PlaytestInterface()
+    {
+        button.OnClick.SubscribeForever([this] { ++clicks; });
+    }
 
     // In the middle of the screen, where a finger would otherwise be held.
     static ThemedButton& BuildButton()

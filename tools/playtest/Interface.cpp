@@ -13,7 +13,9 @@ namespace {
 bool HoldsWords(std::string_view text, std::string_view words)
 {
     const auto isWordBoundary = [&](size_t at) {
-        const auto isLetterOrDigit = [&](size_t index) { return std::isalnum(static_cast<unsigned char>(text[index])); };
+        const auto isLetterOrDigit = [&](size_t index) {
+            return std::isalnum(static_cast<unsigned char>(text[index]));
+        };
         return at == 0 || at == text.size() || !isLetterOrDigit(at - 1) || !isLetterOrDigit(at);
     };
     for (size_t at = text.find(words); at != std::string_view::npos; at = text.find(words, at + 1)) {

@@ -12,7 +12,9 @@ namespace {
 void WriteWav(const std::filesystem::path& path, const Samples& samples)
 {
     std::ofstream file(path, std::ios::binary);
-    const auto put = [&](const auto&... values) { (file.write(reinterpret_cast<const char*>(&values), sizeof values), ...); };
+    const auto put = [&](const auto&... values) {
+        (file.write(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    };
     constexpr uint16_t floatFormat = 3;
     constexpr uint16_t frameSize = sizeof(glm::vec2);
     const auto dataSize = static_cast<uint32_t>(samples.size() * frameSize);

@@ -19,8 +19,8 @@ float FrequencyOf(std::string_view name)
         letters.find(name.front()) == std::string_view::npos || name.back() < '0' || name.back() > '8')
         throw std::invalid_argument(fmt::format("\"{}\" is not a note", name));
 
-    const int semitone = (name.back() - '0') * 12 + static_cast<int>(letters.find(name.front())) +
-                         (accidental == "#") - (accidental == "b");
+    const int semitone = (name.back() - '0') * 12 + static_cast<int>(letters.find(name.front())) + (accidental == "#") -
+                         (accidental == "b");
     return 440 * std::exp2(static_cast<float>(semitone - concertPitch) / 12);
 }
 

@@ -39,7 +39,8 @@ public:
     bool IsWaiting() const { return stage == Stage::Waiting; }
     int Priority() const { return playback.priority; }
     bool IsSpare() const { return stage == Stage::Free || stage == Stage::Released; }
-    // The highest is the first to be taken for a new sound: a free one, a released one, the least important, the oldest.
+    // The highest is the first to be taken for a new sound: a free one, a released one, the least important, the
+    // oldest.
     std::tuple<bool, bool, int, std::uint64_t> Expendability() const;
 
 private:

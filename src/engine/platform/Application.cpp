@@ -1,9 +1,9 @@
 #include "engine/platform/Application.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/Pointer.h"
-#include "engine/audio/AudioOutput.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
