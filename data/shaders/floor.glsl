@@ -18,6 +18,7 @@ void main()
 
 #ifdef FRAGMENT
 uniform sampler2D _DistributionTex; // one texel a cell, set inside the loop
+uniform sampler2D _OccupancyTex;    // and where a tile stands
 uniform sampler2D _NoiseTex;
 uniform float _GridWidth;
 uniform float _GridHeight;
@@ -38,6 +39,13 @@ float NearnessToInside()
                max(texture(_DistributionTex, uv + across).a, texture(_DistributionTex, uv - across).a));
 }
 
+// A round patch of shade under every tile.
+float Shelter()
+{
+    float isOccupied = texture(_OccupancyTex, (floor(vCell) + 0.5) / vec2(_GridWidth, _GridHeight)).a;
+    return isOccupied * (1.0 - smoothstep(0.3, 0.56, length(fract(vCell) - 0.5)));
+}
+
 void main()
 {
     vec3 noise = texture(_NoiseTex, vCell / 16.0).rgb;
@@ -50,6 +58,6 @@ void main()
     albedo = mix(albedo, mined, smoothstep(0.11, 0.125, inside));
 
     vec3 up = vec3(0, 1, 0);
-    fragColor = vec4(albedo * (AmbientLight(up) + SunLight(up) * SunVisibility(vShadowPoint)), 1.0);
+    fragColor = vec4(albedo * (AmbientLight(up) + SunLight(up) * SunVisibility(vShadowPoint)) * (1.0 - 0.3 * Shelter()), 1.0);
 }
 #endif

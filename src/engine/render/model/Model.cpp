@@ -24,6 +24,8 @@ Model::Model(std::string_view name, const ShapeBaker& baker)
 {
     if (root.name.empty())
         root.name = name.substr(name.rfind('/') + 1);
+    for (const Node& child : root.children)
+        childMeshes.push_back(child.mesh);
 }
 
 SceneObject& Model::Build(SceneObject& parent, const std::shared_ptr<Material>& material) const

@@ -22,6 +22,9 @@ public:
     // All that is not hidden, in one piece: cheaper for what has no moving parts.
     const std::shared_ptr<const Mesh>& AsMesh() const { return whole; }
 
+    // The mesh of each of the topmost node's children, hidden or not, for a renderer that shows one of them at a time.
+    const std::vector<std::shared_ptr<const Mesh>>& ChildMeshes() const { return childMeshes; }
+
 private:
     struct Node {
         Node(const ModelNode& record, const ShapeBaker& baker);
@@ -37,6 +40,7 @@ private:
 
     Node root;
     std::shared_ptr<const Mesh> whole;
+    std::vector<std::shared_ptr<const Mesh>> childMeshes;
 };
 
 } // namespace sawline

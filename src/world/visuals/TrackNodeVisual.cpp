@@ -1,0 +1,119 @@
+#include "world/visuals/TrackNodeVisual.h"
+
+#include "core/grid/GridDirections.h"
+#include "core/motion/Progress.h"
+#include "core/motion/VTween.h"
+#include "engine/render/model/Model.h"
+#include "world/track/TrackNode.h"
+
+namespace sawline {
+
+namespace {
+
+constexpr float takeOffDuration = 0.2f;
+constexpr float landingDuration = 0.3f;
+constexpr float lowestHeight = -0.1f;
+constexpr float highestHeight = 1;
+constexpr float tiltPower = 15; // degrees
+
+Vec3 OnGround(Vec2Int direction)
+{
+    return Vec3(direction.x, 0, direction.y);
+}
+
+} // namespace
+
+void TrackNodeVisual::Setup(const TrackNode& node, VisualType type)
+{
+    if (type == VisualType::Undefined) {
+        Log::Error("Undefined visual type isn't supported!");
+        return;
+    }
+    visual->SetActive(false);
+    SetVisualType(type);
+    GetTransform().SetPosition(node.Center());
+    GetTransform().SetForward(OnGround(node.DirectionToNextNode()));
+}
+
+void TrackNodeVisual::SetVisualType(VisualType type)
+{
+    if (!IsSetUp(type))
+        return;
+    straightNode->SetActive(type == VisualType::Straight);
+    turnNode->SetActive(type == VisualType::Turn);
+    visualType = type;
+}
+
+void TrackNodeVisual::SyncDirectionWithVisual(const TrackNode& node)
+{
+    const Vec2Int toNext = node.DirectionToNextNode();
+    const Vec2Int toPrevious = node.DirectionToPrevNode();
+    if (node.SingleAxisDirection()) {
+        SetVisualType(VisualType::Straight);
+        GetTransform().SetForward(OnGround(toNext));
+    } else {
+        // The model bends from behind to the right, so a left turn is a right turn from its other end.
+        SetVisualType(VisualType::Turn);
+        GetTransform().SetRight(OnGround(toNext == PerpendicularRight(-toPrevious) ? toNext : toPrevious));
+    }
+}
+
+void TrackNodeVisual::Show(bool useAnimation)
+{
+    if (!IsSetUp(visualType))
+        return;
+    if (IsVisible()) {
+        Log::Warning("Visual already shown!");
+        return;
+    }
+    Pose(0, 0);
+    visual->SetActive(true);
+    if (useAnimation)
+        transformationAnimation.RestartTask(*this, Appear());
+}
+
+void TrackNodeVisual::Hide()
+{
+    if (!IsSetUp(visualType))
+        return;
+    transformationAnimation.Stop();
+    visual->SetActive(false);
+}
+
+bool TrackNodeVisual::IsSetUp(VisualType type)
+{
+    if (type == VisualType::Undefined)
+        Log::Error("Setup required!");
+    return type != VisualType::Undefined;
+}
+
+void TrackNodeVisual::Pose(float height, float yaw)
+{
+    visual->GetTransform().SetLocalPosition(Axis::up * height);
+    visual->GetTransform().SetLocalEulerAngles({0, yaw, 0});
+}
+
+Routine TrackNodeVisual::Appear()
+{
+    constexpr float duration = takeOffDuration + landingDuration;
+    for (const float progress : Steps(duration)) {
+        const float time = progress * duration;
+        const float height = time <= takeOffDuration
+                                 ? Lerp(lowestHeight, highestHeight, time / takeOffDuration)
+                                 : Lerp(highestHeight, 0, VTween::OutBounce((time - takeOffDuration) / landingDuration));
+        Pose(height, std::sin(3 * 3.14f * progress) * (1 - 2 * std::abs(progress - 0.5f)) * tiltPower);
+        co_await NextFrame();
+    }
+    Pose(0, 0);
+}
+
+TrackNodeVisual& BuildTrackNodeVisual(SceneObject& parent, const Palette& palette)
+{
+    auto& piece = parent.AddChildWith<TrackNodeVisual>("Rail");
+    piece.visual = piece.Object().AddChild("Visual");
+    piece.straightNode = Model::Load("track/straight", palette).Build(*piece.visual);
+    piece.turnNode = Model::Load("track/turn", palette).Build(*piece.visual);
+    return piece;
+}
+
+} // namespace sawline
