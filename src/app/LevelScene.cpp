@@ -9,10 +9,13 @@
 #include "progression/levels/ProgressTracker.h"
 #include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
+#include "ui/effects/FloatingTextEmitter.h"
 #include "world/expansion/GridUpdater.h"
 #include "world/level/GridCreator.h"
 #include "world/level/LevelFile.h"
 #include "world/level/World.h"
+#include "world/scenery/LevelScenery.h"
+#include "world/scenery/Scenery.h"
 
 namespace sawline {
 
@@ -22,6 +25,7 @@ void BuildServices(SceneObject& root)
 {
     root.AddChildWith<CoroutineRunner>("CoroutineRunner");
     root.AddChildWith<VfxPool>("VfxPool");
+    BuildFloatingTexts(root);
     root.AddChildWith<TimeTracker>("TimeTracker");
     root.AddChildWith<BlueprintsStorage>("BlueprintsStorage");
 }
@@ -48,7 +52,9 @@ void BuildPersistence(SceneObject& root, const World& world)
 void BuildLevelScene(SceneObject& root, int buildIndex)
 {
     BuildServices(root);
-    const World world = BuildWorld(root, LoadLevel(LevelFileName(buildIndex)));
+    const std::string levelName(LevelFileName(buildIndex));
+    const World world = BuildWorld(root, LoadLevel(levelName));
+    BuildScenery(root, world.gridCreator, LevelScenery::Load(levelName));
 
     // Last, because the manager loads the level into everything else as soon as it is created.
     BuildPersistence(root, world);

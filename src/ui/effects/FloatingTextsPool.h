@@ -2,6 +2,7 @@
 
 #include "core/pools/ScenePool.h"
 #include "engine/assets/Assets.h"
+#include "engine/math/Gradient.h"
 #include "ui/effects/FloatingText.h"
 
 namespace sawline {

@@ -3,6 +3,7 @@
 #include "core/audio/SfxTypeID.h"
 #include "core/pools/VfxType.h"
 #include "engine/math/Color.h"
+#include "engine/math/OrderedMap.h"
 #include "world/blueprints/TileBlueprints.h"
 
 namespace sawline {
@@ -22,7 +23,8 @@ BOOST_DESCRIBE_ENUM(ResourceTileVisualType, Default, WoodenBox)
 
 // How one kind of resource tile looks and sounds, and how its models are jittered so that a field is no copy and paste.
 struct ResourceTileBlueprint : DefaultTileBlueprint {
-    std::string prefab; // the model; its first child holds one child per damage stage
+    std::string prefab;                     // the model; its nodes are the damage stages, from whole to nearly gone
+    OrderedMap<std::string, Color> palette; // replaces colours of the model
     ResourceTileVisualType visual = ResourceTileVisualType::Default;
     bool isBlock = false; // takes critical hits as a block does
     bool isRestrictDamageToFirstWagon = false;
@@ -53,10 +55,10 @@ struct ResourceTileBlueprint : DefaultTileBlueprint {
     Vec2 GetClusterOffset(Vec2Int cell, const GridCreatorConfig& config) const;
 };
 BOOST_DESCRIBE_STRUCT(ResourceTileBlueprint, (),
-                      (prefab, visual, isBlock, isRestrictDamageToFirstWagon, useRandomPosition, positionDeviationLimit,
-                       useRandomScale, scaleXZDeviationLimit, scaleYDeviationLimit, useRandomDirection,
-                       directionDeviationLimit, useRandomTilt, tiltDeviationLimit, seed, clusterTightness,
-                       impactAnimationType, collectableMaterials, impactSoundID, impactEffectID, destructionEffectID,
-                       effectsOffsetY))
+                      (prefab, palette, visual, isBlock, isRestrictDamageToFirstWagon, useRandomPosition,
+                       positionDeviationLimit, useRandomScale, scaleXZDeviationLimit, scaleYDeviationLimit,
+                       useRandomDirection, directionDeviationLimit, useRandomTilt, tiltDeviationLimit, seed,
+                       clusterTightness, impactAnimationType, collectableMaterials, impactSoundID, impactEffectID,
+                       destructionEffectID, effectsOffsetY))
 
 } // namespace sawline

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/assets/Describe.h"
-#include "engine/math/Vector.h"
+#include "engine/math/Color.h"
+#include "engine/math/OrderedMap.h"
 #include "world/tiles/TileAnimationType.h"
 
 #include <string>
@@ -26,14 +27,16 @@ struct TrackNodeBlueprint : DefaultTileBlueprint {};
 
 // One mineable thing that covers several cells.
 struct CompositeEntityBlueprint : DefaultTileBlueprint {
-    std::string visual;               // the model
+    std::string visual; // the model, with a node per damage stage, round the middle of the origin cell
+    OrderedMap<std::string, Color> palette; // replaces colours of the model
+    std::vector<Color> collectablesMaterials{Color::white};
     std::string layout;               // a file of {"Items": [...]} that stands in for localCoords
     std::vector<Vec2Int> localCoords; // its cells around its origin, with +y as its forward
 
     // The cells that it covers; none unless it faces along an axis.
     std::vector<Vec2Int> CellsAt(Vec2Int origin, Vec3 forward) const;
 };
-BOOST_DESCRIBE_STRUCT(CompositeEntityBlueprint, (), (visual, layout, localCoords))
+BOOST_DESCRIBE_STRUCT(CompositeEntityBlueprint, (), (visual, palette, collectablesMaterials, layout, localCoords))
 
 // The form that resource blueprints once had. A level may still list one, and it places nothing.
 struct DeprecatedResourceTileBlueprint : DefaultTileBlueprint {

@@ -1,9 +1,13 @@
 #include "world/collectables/CollectableResource.h"
 
+#include "core/pools/VfxEmitter.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "world/grid/GridGeneric.h"
 #include "world/tiles/IResourceTileVisual.h"
 #include "world/tiles/ResourceTile.h"
+#include "world/visuals/CollectablesRenderer.h"
+#include "world/visuals/MaterialsPicker.h"
 
 namespace sawline {
 
@@ -15,6 +19,8 @@ std::shared_ptr<CollectableResource> CollectableResource::Create(double price,
 {
     auto collectable = MakePooled<CollectableResource>(price, std::move(material), isHighlighted, tier, config);
     collectable->SetScale(scaleType);
+    if (CollectablesRenderer::Instance)
+        CollectablesRenderer::Instance->Add(*collectable);
     return collectable;
 }
 
@@ -31,8 +37,7 @@ std::span<const std::shared_ptr<Material>> CollectableResource::GetNearbyMateria
         if (tile && tile->Visual() && !tile->Visual()->CollectableMaterials().empty())
             return tile->Visual()->CollectableMaterials();
     }
-    static const std::shared_ptr<sawline::Material> none;
-    return {&none, 1};
+    return {&MaterialsPicker::DefaultCollectable(), 1};
 }
 
 Vec3 CollectableResource::RandomScatter()
@@ -62,7 +67,12 @@ void CollectableResource::SetParent(Transform* newParent, bool isWagon, bool wor
 
 void CollectableResource::OnLand()
 {
-    isSparkling = IsHighlighted && !isDestroyed;
+    if (!IsHighlighted || isDestroyed)
+        return;
+    if (highlightVfx)
+        highlightVfx->GetTransform().SetPosition(GetHighlightVfxPosition());
+    else
+        SpawnHighlightVfx();
 }
 
 void CollectableResource::OnTeleportFinish()
@@ -72,13 +82,32 @@ void CollectableResource::OnTeleportFinish()
 
 void CollectableResource::OnPickUp()
 {
-    isSparkling = false;
+    if (const Ref<PoolableVfx> sparkle = std::exchange(highlightVfx, nullptr))
+        sparkle->ReturnToPool();
 }
 
 void CollectableResource::Destroy()
 {
     isDestroyed = true;
     OnPickUp();
+    if (CollectablesRenderer::Instance)
+        CollectablesRenderer::Instance->Remove(*this);
+}
+
+// Each has a beat of its own, so that neighbours do not twinkle in step.
+void CollectableResource::SpawnHighlightVfx()
+{
+    highlightVfx = VfxEmitter::Emit(VfxType::TinySparkle, GetHighlightVfxPosition());
+    ParticleSettings& sparkle = highlightVfx->Vfx.settings;
+    sparkle.startDelay = sparkle.bursts.at(0).repeatInterval = Random::Range(0.1f, 1.0f);
+}
+
+Vec3 CollectableResource::GetHighlightVfxPosition() const
+{
+    const Vec3 position = GetWorldPosition();
+    const Camera* camera = Camera::Main();
+    const Vec3 toCamera = camera ? Normalized(camera->GetTransform().Position() - position) : Vec3(0);
+    return position + Vec3(0.35f * toCamera.x, 0.15f, 0.35f * toCamera.z);
 }
 
 } // namespace sawline

@@ -11,6 +11,7 @@ namespace sawline {
 
 class GridObject;
 class Material;
+class PoolableVfx;
 
 // One nugget, on the track or in a pile. There are thousands, so it has no scene object: a renderer draws them all.
 class CollectableResource {
@@ -26,6 +27,7 @@ public:
                                                        CollectableResourcesConfig& config);
     CollectableResource(double price, std::shared_ptr<sawline::Material> material, bool isHighlighted,
                         const CollectableResourceTierConfig& tier, CollectableResourcesConfig& config);
+    ~CollectableResource() { Destroy(); }
     CollectableResource(const CollectableResource&) = delete;
     CollectableResource& operator=(const CollectableResource&) = delete;
 
@@ -47,7 +49,6 @@ public:
     void OnLand();
     void OnTeleportFinish();
     void OnPickUp();
-    bool IsSparkling() const { return isSparkling; }
 
     // Takes it out of the picture.
     void Destroy();
@@ -65,10 +66,15 @@ public:
 
 private:
     friend class CollectableResourcesAnimator;
+    friend class CollectablesRenderer;
 
+    void SpawnHighlightVfx();
+    Vec3 GetHighlightVfxPosition() const;
+
+    size_t rendererSlot = 0;
+    Ref<PoolableVfx> highlightVfx;
     Ref<Transform> parent;
     bool isInWagon = false;
-    bool isSparkling = false;
     bool isDestroyed = false;
 
     ICollectableAnimation* activeAnimation = nullptr;

@@ -87,7 +87,9 @@ void GridCreator::InitializeResourceTile(const FieldPlan::Mineable& tile, float 
         .collectablePrice = option.resourceCollectablesPrice * balance.FinalCollectablesPriceMultiplier(),
         .additionalOptions = option.additionalOptions,
     };
-    grid.Place<ResourceTile>(tile.cell, stats, *tile.resource, CollectableResourcesConfig::Shared());
+    const auto placed =
+        grid.Place<ResourceTile>(tile.cell, stats, *tile.resource, CollectableResourcesConfig::Shared());
+    OnResourceTilePlaced.Raise(*placed, tile);
 }
 
 // The level's multipliers do not apply to these.
@@ -96,8 +98,10 @@ void GridCreator::InitializeCompositeEntity(const FieldPlan::Mineable& entity, f
     if (durability == 0)
         return;
     const LevelOption& option = config.levelOptions[entity.levelIndex];
-    CompositeEntity::Place(grid, entity.Cells(), option.resourceDurability * durability, option.resourceDurability,
-                           option.resourceCollectablesPrice, CollectableResourcesConfig::Shared());
+    const auto placed =
+        CompositeEntity::Place(grid, entity.Cells(), option.resourceDurability * durability, option.resourceDurability,
+                               option.resourceCollectablesPrice, CollectableResourcesConfig::Shared());
+    OnCompositeEntityPlaced.Raise(*placed, entity);
 }
 
 void GridCreator::InitializeTrackNodes(const LoopTracer::Loop& loop)

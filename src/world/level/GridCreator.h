@@ -7,6 +7,8 @@
 
 namespace sawline {
 
+class CompositeEntity;
+class ResourceTile;
 class TrackNode;
 struct CollectablesOnTrack;
 
@@ -28,6 +30,10 @@ public:
 
     int seed = 887158510;          // for the choice among the blueprints of a tile id
     Event<int> OnTrackInitialized; // with the number of nodes
+
+    // For whoever gives them their visuals.
+    Event<ResourceTile&, const FieldPlan::Mineable&> OnResourceTilePlaced;
+    Event<CompositeEntity&, const FieldPlan::Mineable&> OnCompositeEntityPlaced;
 
 private:
     static constexpr int collectablesPerNode = 256;

@@ -81,7 +81,7 @@ CellMap<float> Coastline::DistanceMap(Rect area, int texelsPerCell, float reach)
         const Vec2 from = points[i];
         const Vec2 to = points[(i + 1) % points.size()];
         const Vec2Int corner = Vec2Int(((from + to) / 2.0f - area.min) * scale) - window / 2;
-        for (const Vec2Int offset : CellRange(window)) {
+        for (Vec2Int offset : CellRange(window)) {
             const Vec2Int texel = corner + offset;
             if (distances.Contains(texel))
                 distances[texel] =

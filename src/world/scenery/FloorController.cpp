@@ -21,10 +21,10 @@ void FloorController::GenerateDirtMask()
 {
     innerArea.emplace(grid->Size());
     occupiedCells.emplace(grid->Size());
-    for (const Vec2Int cell : CellRange(grid->Size()))
+    for (Vec2Int cell : CellRange(grid->Size()))
         occupiedCells->Set(cell, grid->GetGridObject(cell)->AsDamageable());
 
-    for (const Vec2Int cell : CellRange(grid->Size())) {
+    for (Vec2Int cell : CellRange(grid->Size())) {
         const TrackNode* node = grid->Find<TrackNode>(cell);
         if (!node || !node->SingleAxisDirection())
             continue;
@@ -49,7 +49,7 @@ void FloorController::PaintInnerArea(Vec2Int start)
     innerArea->Set(start, true);
     tilesCoordsQueue.assign(1, start);
     for (size_t next = 0; next < tilesCoordsQueue.size(); ++next) {
-        for (const Vec2Int offset : edgeNeighbors) {
+        for (Vec2Int offset : edgeNeighbors) {
             const Vec2Int neighbor = tilesCoordsQueue[next] + offset;
             if (!IsPainted(neighbor) && grid->Find<EmptyTile>(neighbor)) {
                 innerArea->Set(neighbor, true);

@@ -32,7 +32,8 @@ struct CliffRing {
 void AddFacet(Geometry& geometry, Vec3 a, Vec3 b, Vec3 c, Color color)
 {
     const Vec3 normal = Normalized(glm::cross(b - a, c - a));
-    geometry.AddPolygon(std::array{Vertex{a, {}, color, normal}, Vertex{b, {}, color, normal}, Vertex{c, {}, color, normal}});
+    geometry.AddPolygon(
+        std::array{Vertex{a, {}, color, normal}, Vertex{b, {}, color, normal}, Vertex{c, {}, color, normal}});
 }
 
 Geometry CliffOf(const Coastline& coast, const LevelScenery& scenery)
@@ -81,7 +82,7 @@ std::shared_ptr<Material> FloorMaterial(const LevelScenery& scenery)
 Rect ShoreArea(const Coastline& coast)
 {
     Rect area{coast.Points().front(), coast.Points().front()};
-    for (const Vec2 point : coast.Points())
+    for (Vec2 point : coast.Points())
         area = {glm::min(area.min, point), glm::max(area.max, point)};
     return {glm::floor(area.min - shoreReach - 1.0f), glm::ceil(area.max + shoreReach + 1.0f)};
 }
@@ -90,7 +91,7 @@ std::shared_ptr<const Texture> ShoreTexture(const Coastline& coast, Rect area)
 {
     const CellMap<float> distances = coast.DistanceMap(area, shoreTexelsPerCell, shoreReach);
     std::vector<uint8_t> bytes;
-    for (const Vec2Int texel : CellRange(distances.Size()))
+    for (Vec2Int texel : CellRange(distances.Size()))
         bytes.push_back(static_cast<uint8_t>(distances[texel] / shoreReach * 255));
     const auto texture = std::make_shared<Texture>(distances.Size().x, distances.Size().y, TextureFormat::Alpha);
     texture->SetPixels(bytes);

@@ -27,7 +27,7 @@ float Noise(Vec2 uv, int period)
 std::shared_ptr<const Texture> Paint()
 {
     std::vector<uint8_t> bytes;
-    for (const Vec2Int texel : CellRange(Vec2Int(side))) {
+    for (Vec2Int texel : CellRange(Vec2Int(side))) {
         for (const int period : {6, 16, 44})
             bytes.push_back(static_cast<uint8_t>(Clamp01(Noise(Vec2(texel) / float{side}, period)) * 255));
         bytes.push_back(255);

@@ -2,6 +2,7 @@
 
 #include "core/log/LogSystem.h"
 #include "world/level/GridCreator.h"
+#include "world/tiles/IResourceTileVisual.h"
 #include "world/tiles/ResourceTile.h"
 #include "world/track/TrackNode.h"
 
@@ -21,7 +22,7 @@ void ShadowsController::OnFirstFrame()
 void ShadowsController::EnableShadowsAroundTrack()
 {
     const GridGeneric& grid = gridCreator->Grid();
-    for (const Vec2Int cell : CellRange(grid.Size())) {
+    for (Vec2Int cell : CellRange(grid.Size())) {
         const TrackNode* node = grid.Find<TrackNode>(cell);
         if (!node)
             continue;
@@ -33,7 +34,7 @@ void ShadowsController::EnableShadowsAroundTrack()
 
 void ShadowsController::EnableShadowsAroundTile(Vec2Int cell)
 {
-    for (const Vec2Int offset : CellRange(Vec2Int(2 * radius + 1)))
+    for (Vec2Int offset : CellRange(Vec2Int(2 * radius + 1)))
         if (const ResourceTile* tile = gridCreator->Grid().Find<ResourceTile>(cell + offset - radius))
             tile->Visual()->EnableShadows();
 }

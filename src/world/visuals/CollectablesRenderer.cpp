@@ -31,7 +31,7 @@ public:
     {
         bool isInside = false;
         Vec2 from = corners.back();
-        for (const Vec2 to : corners) {
+        for (Vec2 to : corners) {
             if ((point.y < from.y) != (point.y < to.y))
                 isInside ^= point.x < to.x + (point.y - to.y) * (from.x - to.x) / (from.y - to.y);
             from = to;

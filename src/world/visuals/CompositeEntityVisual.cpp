@@ -31,7 +31,8 @@ std::shared_ptr<CompositeEntityVisual> CompositeEntityVisual::Create(Vec3 positi
     return std::make_shared<CompositeEntityVisual>(renderer, file.ChildMeshes(), blueprint);
 }
 
-CompositeEntityVisual::CompositeEntityVisual(MeshRenderer& renderer, std::span<const std::shared_ptr<const Mesh>> stages,
+CompositeEntityVisual::CompositeEntityVisual(MeshRenderer& renderer,
+                                             std::span<const std::shared_ptr<const Mesh>> stages,
                                              const CompositeEntityBlueprint& blueprint)
     : model(renderer.Object(), renderer, stages),
       collectablesMaterials(MaterialsPicker::Collectables(blueprint.collectablesMaterials)),

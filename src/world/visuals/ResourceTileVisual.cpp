@@ -34,7 +34,7 @@ std::shared_ptr<IResourceTileVisual> ResourceTileVisual::GetNewInstance(const Tr
 {
     const Model& file = Model::Load(blueprint.prefab, blueprint.palette);
     auto& renderer = ResourcesContainer::Instance->Object().AddChildWith<MeshRenderer>("Tile", file.AsMesh());
-    renderer.castsShadows = false;
+    renderer.castsShadows = renderer.receivesShadows = false;
 
     Transform& transform = renderer.GetTransform();
     transform.SetRotation(direction == Vec3(0) ? FromEuler(placement.rotation) : LookRotation(direction));
@@ -49,7 +49,9 @@ std::shared_ptr<IResourceTileVisual> ResourceTileVisual::GetNewInstance(const Tr
 ResourceTileVisual::ResourceTileVisual(SceneObject& root, MeshRenderer& renderer,
                                        std::span<const std::shared_ptr<const Mesh>> stages, ResourceTile& tile,
                                        const ResourceTileBlueprint& blueprint)
-    : model(root, renderer, stages), tile(Share(tile)), blueprint(blueprint),
+    : model(root, renderer, stages),
+      tile(Share(tile)),
+      blueprint(blueprint),
       collectablesMaterials(MaterialsPicker::Collectables(blueprint.collectableMaterials)),
       animationType(blueprint.impactAnimationType)
 {
@@ -60,11 +62,18 @@ float ResourceTileVisual::VfxOffsetY() const
     return blueprint.effectsOffsetY;
 }
 
+void ResourceTileVisual::EnableShadows()
+{
+    MeshRenderer& renderer = model.ActiveVisualStage();
+    renderer.castsShadows = renderer.receivesShadows = true;
+}
+
 std::shared_ptr<Material> ResourceTileVisual::CollectableMaterialRandom() const
 {
     if (overrideCollectableMaterial)
         return overrideCollectableMaterial;
-    return collectablesMaterials.empty() ? MaterialsPicker::DefaultCollectable() : GetRandomValue(collectablesMaterials);
+    return collectablesMaterials.empty() ? MaterialsPicker::DefaultCollectable()
+                                         : GetRandomValue(collectablesMaterials);
 }
 
 Color ResourceTileVisual::ChipColor() const

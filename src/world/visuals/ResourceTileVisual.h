@@ -23,7 +23,7 @@ public:
     Transform& GetTransform() const override { return model.Root().GetTransform(); }
     std::shared_ptr<ResourceTile> Tile() const override { return tile.lock(); }
     float VfxOffsetY() const override;
-    void EnableShadows() override { model.ActiveVisualStage().castsShadows = true; }
+    void EnableShadows() override;
 
     int StagesCount() const override { return model.StagesCount(); }
     void SetStage(int index) override { model.SetStage(index); }

@@ -53,8 +53,8 @@ void ResourceTileVisualAnimator::Animate(std::shared_ptr<IResourceTileVisual> vi
 
     const ResourceTileAnimationPreset& preset = Config<ResourceTileAnimationsLibrary>().Get(animationType);
     const auto initialData = Capture(visual->GetTransform(), preset, impulseOrigin);
-    updateQueue.push_back(
-        {std::move(visual), &preset, preset.GetAnimationLength(), initialData, previousProgress, std::move(onComplete)});
+    updateQueue.push_back({std::move(visual), &preset, preset.GetAnimationLength(), initialData, previousProgress,
+                           std::move(onComplete)});
     if (!smartUpdate.IsRunning())
         smartUpdate.RestartTask(*this, SmartUpdate());
 }
@@ -89,7 +89,8 @@ Routine ResourceTileVisualAnimator::SmartUpdate()
 }
 
 std::array<ResourceTileVisualAnimator::AnimationInitialData, 3>
-ResourceTileVisualAnimator::Capture(const Transform& tile, const ResourceTileAnimationPreset& preset, Vec3 impulseOrigin)
+ResourceTileVisualAnimator::Capture(const Transform& tile, const ResourceTileAnimationPreset& preset,
+                                    Vec3 impulseOrigin)
 {
     const Vec3 away = Normalized(tile.Position() - impulseOrigin);
     const Vec3 tiltAxis = glm::conjugate(tile.Rotation()) * Normalized(glm::cross(away, Axis::up));

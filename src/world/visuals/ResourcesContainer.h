@@ -4,7 +4,15 @@
 
 namespace sawline {
 
-// The parent of the models of all tiles. It also runs their timed effects, since they are not components.
-class ResourcesContainer : public SceneSingleton<ResourcesContainer> {};
+class GridCreator;
+
+// Gives each tile and landmark its visual as the level is laid out, and is the parent of their models.
+class ResourcesContainer : public SceneSingleton<ResourcesContainer> {
+public:
+    Ref<GridCreator> gridCreator;
+
+private:
+    void OnCreate() override;
+};
 
 } // namespace sawline

@@ -98,9 +98,10 @@ Routine TrackNodeVisual::Appear()
     constexpr float duration = takeOffDuration + landingDuration;
     for (const float progress : Steps(duration)) {
         const float time = progress * duration;
-        const float height = time <= takeOffDuration
-                                 ? Lerp(lowestHeight, highestHeight, time / takeOffDuration)
-                                 : Lerp(highestHeight, 0, VTween::OutBounce((time - takeOffDuration) / landingDuration));
+        const float height =
+            time <= takeOffDuration
+                ? Lerp(lowestHeight, highestHeight, time / takeOffDuration)
+                : Lerp(highestHeight, 0, VTween::OutBounce((time - takeOffDuration) / landingDuration));
         Pose(height, std::sin(3 * 3.14f * progress) * (1 - 2 * std::abs(progress - 0.5f)) * tiltPower);
         co_await NextFrame();
     }
