@@ -22,11 +22,13 @@ uniform vec4 _ShallowColor;
 uniform vec4 _DeepColor;
 uniform vec4 _FoamColor;
 
+const float cliffFoot = 0.3; // how far the cliff stands out at the waterline
+
 void main()
 {
     vec3 swell = texture(_NoiseTex, vCell / 22.0 + _Time * vec2(0.008, 0.005)).rgb;
     vec3 ripple = texture(_NoiseTex, vCell / vec2(30.0, 12.0) - _Time * vec2(0.006, 0.011)).rgb;
-    float shore = texture(_ShoreTex, (vCell - _ShoreArea.xy) / _ShoreArea.zw).a * _ShoreReach;
+    float shore = texture(_ShoreTex, (vCell - _ShoreArea.xy) / _ShoreArea.zw).a * _ShoreReach - cliffFoot;
     float wobbled = shore + (swell.g - 0.5) * 0.3;
 
     vec3 color = mix(_ShallowColor.rgb, _DeepColor.rgb, smoothstep(0.2, _ShoreReach, wobbled + swell.r * 0.6 - 0.3));

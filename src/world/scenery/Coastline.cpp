@@ -8,7 +8,7 @@ namespace sawline {
 namespace {
 
 // Enough for the rounded corners to clear the corners of their cells.
-constexpr float margin = 0.85f;
+constexpr float margin = 0.75f;
 
 // Walks round the land with the water on the left, and notes the middle of each cell's side that faces it.
 std::vector<Vec2> TraceShore(const CellMap<bool>& isLand)

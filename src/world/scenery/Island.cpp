@@ -43,8 +43,8 @@ Geometry CliffOf(const Coastline& coast, const LevelScenery& scenery)
                                           {-0.08f, 0.11f, 0.01f, scenery.rim},
                                           {-0.27f, 0.11f, 0.05f, foot},
                                           {-0.32f, -0.03f, 0.02f, top},
-                                          {-0.68f, 0.04f, 0.08f, Lerp(top, foot, 0.7f)},
-                                          {seaLevel - 0.1f, 0, 0.05f, foot}}};
+                                          {-0.88f, 0.16f, 0.1f, Lerp(top, foot, 0.7f)},
+                                          {seaLevel - 0.1f, 0.34f, 0.08f, foot}}};
     RandomGenerator dice;
     Geometry cliff;
     std::vector<Vec3> above;
@@ -118,9 +118,9 @@ void ScatterProps(SceneObject& parent, const Coastline& coast, const std::vector
     for (size_t i = 0; i < coast.Points().size() && !props.empty(); i += dice.Range(4, 9)) {
         const SeaProp& prop = props[dice.Range(0, static_cast<int>(props.size()))];
         auto& renderer = parent.AddChildWith<MeshRenderer>("Prop", Model::Load(prop.model, prop.palette).AsMesh());
-        renderer.castsShadows = false;
+        renderer.castsShadows = renderer.receivesShadows = false;
 
-        const Vec2 spot = coast.Points()[i] + coast.OutwardsAt(i) * dice.Range(1.6f, 4.5f);
+        const Vec2 spot = coast.Points()[i] + coast.OutwardsAt(i) * dice.Range(2.2f, 5.0f);
         Transform& transform = renderer.GetTransform();
         transform.SetPosition({spot.x, seaLevel, spot.y});
         transform.Rotate(Axis::up, dice.Range(0.0f, 360.0f));
@@ -146,7 +146,7 @@ void BuildSea(SceneObject& parent, const Coastline& coast, const LevelScenery& s
 {
     const Rect area = ShoreArea(coast);
     auto& water = parent.AddChildWith<MeshRenderer>("Sea", Mesh::Plane(), WaterMaterial(coast, area, scenery));
-    water.castsShadows = false;
+    water.castsShadows = water.receivesShadows = false;
     water.GetTransform().SetPosition({area.Center().x, seaLevel, area.Center().y});
     water.GetTransform().SetLocalScale(seaSide);
     ScatterProps(parent, coast, scenery.props);
