@@ -8,6 +8,8 @@
 #include "core/framerate/FpsProfilingService.h"
 #include "core/framerate/FrameLimiter.h"
 #include "core/framerate/ScreenDimming.h"
+#include "core/framerate/ShadersWarmUpper.h"
+#include "core/input/InputService.h"
 #include "core/log/LogSystemConfigSynchronizer.h"
 #include "core/scenes/PauseManager.h"
 #include "core/scenes/SceneLoader.h"
@@ -31,11 +33,13 @@ BootableSystemsConfig BootableSystems()
                 {essential, GameLoop, SystemOf<PauseManager>()},
                 {essential, GameLoop, SystemOf<FrameLimiter>()},
 
+                {essential, Service, SystemOf<InputService>()},
                 {essential, Service, SystemOf<AnimationService>()},
                 {essential, Service, {"AudioService", BuildAudioService}},
 
                 {essential, UserTargeting, SystemOf<FirstLevelLauncher>()},
 
+                {nonEssential, Service, SystemOf<ShadersWarmUpper>()},
                 {nonEssential, Service, SystemOf<ScreenDimming>()},
                 {nonEssential, Service, SystemOf<FpsProfilingService>()},
             }};
