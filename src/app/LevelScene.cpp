@@ -10,6 +10,7 @@
 #include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
 #include "ui/effects/FloatingTextEmitter.h"
+#include "ui/popups/DiskFullPopUp.h"
 #include "world/expansion/GridUpdater.h"
 #include "world/level/GridCreator.h"
 #include "world/level/LevelFile.h"
@@ -28,6 +29,11 @@ void BuildServices(SceneObject& root)
     BuildFloatingTexts(root);
     root.AddChildWith<TimeTracker>("TimeTracker");
     root.AddChildWith<BlueprintsStorage>("BlueprintsStorage");
+}
+
+void BuildPopups(SceneObject& root)
+{
+    BuildDiskFullPopUp(root);
 }
 
 void BuildPersistence(SceneObject& root, const World& world)
@@ -55,6 +61,7 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     const std::string levelName(LevelFileName(buildIndex));
     const World world = BuildWorld(root, LoadLevel(levelName));
     BuildScenery(root, world.gridCreator, LevelScenery::Load(levelName));
+    BuildPopups(root);
 
     // Last, because the manager loads the level into everything else as soon as it is created.
     BuildPersistence(root, world);

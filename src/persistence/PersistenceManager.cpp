@@ -4,6 +4,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "engine/platform/Platform.h"
 #include "persistence/cache/Cache.h"
+#include "persistence/files/ExceptionsProcessor.h"
 
 namespace sawline {
 
@@ -54,7 +55,8 @@ int PersistenceManager::CacheSource()
 void PersistenceManager::SetCacheSource(int buildIndex)
 {
     Platform::Prefs().SetInt(cacheSourceKey, buildIndex);
-    Platform::Prefs().Save();
+    if (const std::optional<FileError> error = Platform::Prefs().Save())
+        ExceptionsProcessor::Process(*error);
 }
 
 void PersistenceManager::ClearLongterm()

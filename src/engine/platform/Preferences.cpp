@@ -78,10 +78,10 @@ void Preferences::DeleteAll()
     isChanged = true;
 }
 
-void Preferences::Save()
+std::optional<FileError> Preferences::Save()
 {
     if (!isChanged)
-        return;
+        return std::nullopt;
 
     JsonValue stored = JsonValue::Object();
     for (const auto& entry : values)
@@ -89,8 +89,10 @@ void Preferences::Save()
     try {
         Platform::Files().WriteAtomically(fileName, stored.Write(JsonValue::Layout::Indented));
         isChanged = false;
+        return std::nullopt;
     } catch (const FileError& error) {
         Log::Warning(fmt::format("The preferences were not saved: {}", error.what()));
+        return error;
     }
 }
 

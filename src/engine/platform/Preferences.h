@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/platform/FileSystem.h"
+
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,8 +28,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // A failed write is logged and leaves the previous file; the next Save tries again.
-    virtual void Save();
+    // A failed write is logged and returned, and leaves the previous file; the next Save tries again.
+    virtual std::optional<FileError> Save();
 
 private:
     using Value = std::variant<int, float, std::string>;
