@@ -1,0 +1,72 @@
+#include "core/scenes/SceneLoader.h"
+#include "engine/scene/Scenes.h"
+#include "persistence/PersistenceManager.h"
+#include "persistence/wallet/Inventory.h"
+#include "playtest/Session.h"
+#include "progression/levels/LevelTracker.h"
+
+#include <gmock/gmock.h>
+
+namespace sawline {
+namespace {
+
+// Boots the game in a process of its own on the test's data folder. That process ends as in a crash, saving nothing.
+void Play(const std::function<void(playtest::Session&)>& play)
+{
+    EXPECT_EXIT(
+        {
+            playtest::Session session;
+            EXPECT_TRUE(session.WaitUntil([] { return Scenes::ActiveIndex() > 0; }, 10));
+            play(session);
+            std::_Exit(testing::Test::HasFailure());
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+void SaveCoinsMidLevel(playtest::Session& session, double coins)
+{
+    Inventory::Shared().coins.SetValue(coins);
+    session.SetInBackground(true);
+}
+
+TEST(Restart, BringsBackTheLevelAndTheWallet)
+{
+    Play([](playtest::Session& session) {
+        EXPECT_EQ(Scenes::ActiveName(), "Meadow");
+        SaveCoinsMidLevel(session, 42);
+        Inventory::Shared().gems.SetValue(7);
+    });
+    Play([](playtest::Session&) {
+        EXPECT_EQ(Inventory::Shared().coins.Value(), 42);
+        EXPECT_EQ(Inventory::Shared().gems.Value(), 7);
+    });
+}
+
+TEST(Restart, AfterACrashAtTheWinTheNextLevelStartsFresh)
+{
+    Play([](playtest::Session& session) {
+        SaveCoinsMidLevel(session, 42);
+        LevelTracker::SetActiveLevel(2);
+    });
+    Play([](playtest::Session&) {
+        EXPECT_EQ(Scenes::ActiveName(), "Desert");
+        EXPECT_EQ(Inventory::Shared().coins.Value(), 0);
+    });
+}
+
+TEST(Restart, KeepsACacheWhoseSourceIsALevelNumberOfALaterLoop)
+{
+    Play([](playtest::Session& session) {
+        SaveCoinsMidLevel(session, 42);
+        LevelTracker::SetActiveLevel(16);
+        PersistenceManager::SetCacheSource(16);
+    });
+    Play([](playtest::Session&) {
+        EXPECT_EQ(Scenes::ActiveIndex(), 1);
+        EXPECT_EQ(LevelTracker::ActiveLoop(), 2);
+        EXPECT_EQ(Inventory::Shared().coins.Value(), 42);
+    });
+}
+
+} // namespace
+} // namespace sawline
