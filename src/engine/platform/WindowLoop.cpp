@@ -38,25 +38,30 @@ private:
     Duration due = lastFrame;
 };
 
+void ShowFrame(Window& window, double elapsed)
+{
+    window.PumpEvents();
+    Application::Step(elapsed);
+    // Presenting to a window that has just been minimised may block.
+    if (Application::IsInBackground())
+        return;
+    Application::Draw();
+    window.Present();
+}
+
 } // namespace
 
 void RunInWindow(Window& window)
 {
-    Application::Start();
     FramePacer pacer;
+    Application::Start();
     while (!Application::IsQuitRequested()) {
-        const bool wasInBackground = Application::IsInBackground();
-        const double elapsed =
-            pacer.WaitForNextFrame(wasInBackground ? backgroundFrameRate : Application::targetFrameRate);
-        // Time in the background is booked before an event can end it.
-        if (wasInBackground) {
-            Application::Step(elapsed);
+        if (Application::IsInBackground()) {
+            // Time in the background is booked before an event can end it.
+            Application::Step(pacer.WaitForNextFrame(backgroundFrameRate));
             window.PumpEvents();
         } else {
-            window.PumpEvents();
-            Application::Step(elapsed);
-            Application::Draw();
-            window.Present();
+            ShowFrame(window, pacer.WaitForNextFrame(Application::targetFrameRate));
         }
     }
     Application::Close();
