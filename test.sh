@@ -20,7 +20,4 @@ buildAndTest() {
 }
 
 buildAndTest release
-
-export LSAN_OPTIONS="suppressions='$PWD/tests/leak-suppressions.txt':print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1
 buildAndTest sanitize --label-exclude long
