@@ -46,6 +46,14 @@ BOOST_DESCRIBE_STRUCT(LevelFile, (),
                       (map, legend, levelLayoutData, resourcesLayoutData, rotationLayoutData, resourcesCount,
                        levelOptions, balance, tiles, resourceBlueprints, compositeBlueprints, deprecatedBlueprints))
 
+// The blueprints that every level may use beside its own.
+struct CommonTiles {
+    static constexpr auto file = "config/world/CommonTiles.json";
+
+    OrderedMap<std::string, ResourceTileBlueprint> resourceBlueprints;
+};
+BOOST_DESCRIBE_STRUCT(CommonTiles, (), (resourceBlueprints))
+
 // Exported files write vectors as objects.
 struct ExportedCell {
     int x = 0;
@@ -90,6 +98,10 @@ std::vector<GridCreatorConfig::TileBlueprintsWrapper> ReadTiles(LevelFile& file)
     for (auto& [name, composite] : file.compositeBlueprints)
         for (const auto& [x, y] : ReadItems<ExportedCell>(composite.layout))
             composite.localCoords.emplace_back(x, y);
+
+    for (const auto& [name, blueprint] : Config<CommonTiles>().resourceBlueprints)
+        if (!file.resourceBlueprints.contains(name))
+            file.resourceBlueprints[name] = blueprint;
 
     BlueprintsByName blueprints;
     AddBlueprints(blueprints, file.resourceBlueprints);
