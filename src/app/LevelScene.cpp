@@ -10,7 +10,9 @@
 #include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
 #include "ui/effects/FloatingTextEmitter.h"
+#include "ui/hud/Hud.h"
 #include "ui/popups/DiskFullPopUp.h"
+#include "ui/settings/Settings.h"
 #include "world/expansion/GridUpdater.h"
 #include "world/level/GridCreator.h"
 #include "world/level/LevelFile.h"
@@ -62,6 +64,9 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     const World world = BuildWorld(root, LoadLevel(levelName));
     BuildScenery(root, world.gridCreator, LevelScenery::Load(levelName));
     BuildPopups(root);
+
+    const Hud hud = BuildHud(root);
+    BuildSettings(root, hud);
 
     // Last, because the manager loads the level into everything else as soon as it is created.
     BuildPersistence(root, world);

@@ -7,6 +7,7 @@
 #include "ui/kit/Labels.h"
 #include "ui/kit/SortingOrder.h"
 #include "ui/kit/ThemedButton.h"
+#include "ui/widgets/SfxPlayers.h"
 
 namespace sawline {
 namespace {
@@ -54,6 +55,7 @@ SwitchParts AddSwitch(Parent parent, std::string name, const Place& place)
 {
     auto& button = AddRectWith<Button>(parent, std::move(name), place);
     PadToTouchTarget(button);
+    button.Object().Add<ButtonSfxPlayer>(SfxTypeID::ButtonClick);
     UIImage& background = AddShape(button, Shape::Pill, Tone::Green);
     button.image = background;
     Text& status = AddLabel(button, "On", Place::At(Anchor::center, {90, 60}, {52.7f, 0}), {TextRole::Small});

@@ -5,6 +5,7 @@
 #include "engine/canvas/layout/LinearLayout.h"
 #include "ui/kit/Labels.h"
 #include "ui/kit/Metrics.h"
+#include "ui/widgets/SfxPlayers.h"
 
 namespace sawline {
 namespace {
@@ -39,6 +40,8 @@ void ThemedButton::Dress(const ButtonOptions& options)
     SetTone(options.tone);
     PadToTouchTarget(*this);
     OnPressedChanged.Subscribe(*this, &ThemedButton::ShowPress);
+    if (options.sound)
+        Object().Add<ButtonSfxPlayer>(*options.sound);
 }
 
 void ThemedButton::SetTone(Tone tone)
@@ -71,15 +74,17 @@ Routine ThemedButton::Squeeze(bool isPressed)
     }
 }
 
-ThemedButton& AddRoundButton(Parent parent, std::string name, const Place& place, std::string icon, Tone tone)
+ThemedButton& AddRoundButton(Parent parent, std::string name, const Place& place, std::string icon, Tone tone,
+                             SfxTypeID sound)
 {
     return AddButton(parent, std::move(name), place,
-                     {.icon = std::move(icon), .tone = tone, .shape = Shape::RoundButton});
+                     {.icon = std::move(icon), .tone = tone, .shape = Shape::RoundButton, .sound = sound});
 }
 
 ThemedButton& AddCloseButton(Parent parent, Vec2 anchor, Vec2 offset)
 {
-    return AddRoundButton(parent, "Close", Place::At(anchor, Vec2(Sizes::touchTarget), offset), "close", Tone::Red);
+    return AddRoundButton(parent, "Close", Place::At(anchor, Vec2(Sizes::touchTarget), offset), "close", Tone::Red,
+                          SfxTypeID::ClosePopup);
 }
 
 void PadToTouchTarget(Widget& control)

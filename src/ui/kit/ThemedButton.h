@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/audio/SfxTypeID.h"
 #include "engine/canvas/controls/Button.h"
 #include "ui/kit/Shapes.h"
 
@@ -11,6 +12,7 @@ struct ButtonOptions {
     Tone tone = Tone::Green;
     TextRole role = TextRole::Heading;
     Shape shape = Shape::Button;
+    std::optional<SfxTypeID> sound = SfxTypeID::ButtonClick; // none for a button whose owner answers it with its own
 };
 
 // A button in the theme's look. Its image squeezes under the finger, so its own scale is free for animations.
@@ -47,7 +49,7 @@ T& AddButton(Parent parent, std::string name, const Place& place, const ButtonOp
 }
 
 ThemedButton& AddRoundButton(Parent parent, std::string name, const Place& place, std::string icon,
-                             Tone tone = Tone::Blue);
+                             Tone tone = Tone::Blue, SfxTypeID sound = SfxTypeID::ButtonClick);
 
 // The red cross, named "Close", centred on that point of its parent.
 ThemedButton& AddCloseButton(Parent parent, Vec2 anchor, Vec2 offset);
