@@ -10,9 +10,11 @@
 #include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
 #include "ui/effects/FloatingTextEmitter.h"
+#include "ui/hud/CapacityScale.h"
 #include "ui/hud/Hud.h"
 #include "ui/popups/DiskFullPopUp.h"
 #include "ui/settings/Settings.h"
+#include "ui/upgrades/UpgradeBar.h"
 #include "world/expansion/GridUpdater.h"
 #include "world/level/GridCreator.h"
 #include "world/level/LevelFile.h"
@@ -67,6 +69,8 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
 
     const Hud hud = BuildHud(root);
     BuildSettings(root, hud);
+    BuildUpgradeBar(hud);
+    BuildCapacityScale(hud);
 
     // Last, because the manager loads the level into everything else as soon as it is created.
     BuildPersistence(root, world);

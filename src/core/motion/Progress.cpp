@@ -18,4 +18,10 @@ Steps& Steps::operator++()
     return *this;
 }
 
+Phase& Phase::operator++()
+{
+    elapsed += Time::Delta();
+    return *this;
+}
+
 } // namespace sawline

@@ -36,4 +36,22 @@ private:
     bool isOver = false;
 };
 
+// Like Steps, but without the frame at 1: the loop ends in the frame in which the time is up, so that the next phase of
+// a sequence starts in that frame.
+class Phase {
+public:
+    explicit Phase(float duration) : duration(duration) {}
+
+    Phase begin() const { return *this; }
+    std::default_sentinel_t end() const { return {}; }
+
+    float operator*() const { return elapsed / duration; }
+    Phase& operator++();
+    bool operator==(std::default_sentinel_t) const { return elapsed >= duration; }
+
+private:
+    float duration;
+    float elapsed = 0;
+};
+
 } // namespace sawline

@@ -87,14 +87,16 @@ void WalletAnimationHandler::Display(double amount, float scale)
 Routine WalletAnimationHandler::FlashInsufficient()
 {
     for (int flash = 0; flash < Config<WalletConfig>().animationRepeatCount; ++flash) {
-        for (const float from : {0.0f, 1.0f}) {
-            for (float time : Steps(flashDuration)) {
-                ShowInsufficiency(Lerp(from, 1 - from, VTween::OutSine(time)));
-                if (time < 1)
-                    co_await NextFrame();
-            }
+        for (float time : Phase(flashDuration)) {
+            ShowInsufficiency(VTween::OutSine(time));
+            co_await NextFrame();
+        }
+        for (float time : Phase(flashDuration)) {
+            ShowInsufficiency(1 - VTween::OutSine(time));
+            co_await NextFrame();
         }
     }
+    ShowInsufficiency(0);
 }
 
 void WalletAnimationHandler::ShowInsufficiency(float share)
