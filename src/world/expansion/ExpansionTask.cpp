@@ -77,31 +77,17 @@ void ExpansionTask::GenerateDestructionTasks(const TrackSection& section)
         destructions.push_back(node->coords);
 }
 
-bool ExpansionTask::AnyTouchedNode(const auto& predicate) const
-{
-    const auto holdsAt = [&](Vec2Int cell) {
-        const TrackNode* node = grid.Find<TrackNode>(cell);
-        return node && predicate(*node);
-    };
-    return std::ranges::any_of(path, holdsAt) || std::ranges::any_of(destructions, holdsAt);
-}
-
 bool ExpansionTask::IsExecutable(std::span<const BoundingBox2D> blockedAreas) const
 {
     const auto isUsable = [&](const ExpansionArea& area) {
         return area.IsRequired() &&
                std::ranges::none_of(blockedAreas, [&](const BoundingBox2D& box) { return area.Intersects(box); });
     };
-    return !path.empty() && !AnyTouchedNode([&](const TrackNode& node) {
-        return std::ranges::none_of(ExpansionAreasOf(node), isUsable);
-    });
-}
-
-bool ExpansionTask::Touches(std::span<const BoundingBox2D> blockedAreas) const
-{
-    return AnyTouchedNode([&](const TrackNode& node) {
-        return std::ranges::any_of(blockedAreas, [&](const BoundingBox2D& box) { return box.Includes(node.coords); });
-    });
+    const auto mayChange = [&](Vec2Int cell) {
+        const TrackNode* node = grid.Find<TrackNode>(cell);
+        return !node || std::ranges::any_of(ExpansionAreasOf(*node), isUsable);
+    };
+    return !path.empty() && std::ranges::all_of(path, mayChange) && std::ranges::all_of(destructions, mayChange);
 }
 
 TrackNode* ExpansionTask::Execute()

@@ -23,9 +23,6 @@ public:
     // Every node that the plan relinks or removes must lie beside an area that is due and clear of the boxes.
     bool IsExecutable(std::span<const BoundingBox2D> blockedAreas) const;
 
-    // Whether a node inside one of the boxes would be relinked or removed.
-    bool Touches(std::span<const BoundingBox2D> blockedAreas) const;
-
     // Carries the plan out and empties it. Gives a node of the new path, or null when there was no plan.
     TrackNode* Execute();
 
@@ -36,7 +33,6 @@ private:
     std::optional<Vec2Int> NextCellOfPath(Vec2Int cell, Vec2Int back) const;
     void FilterAdditionTasks();
     void GenerateDestructionTasks(const TrackSection& section);
-    bool AnyTouchedNode(const auto& predicate) const;
     void Clear();
 
     GridGeneric& grid;
