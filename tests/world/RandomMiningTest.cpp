@@ -2,14 +2,12 @@
 #include "engine/math/Random.h"
 #include "progression/levels/ProgressTracker.h"
 #include "support/Frames.h"
-#include "support/LogWatch.h"
 #include "world/TestLevel.h"
 #include "world/collectables/CollectableResourcesConfig.h"
 #include "world/tiles/IDamageable.h"
 #include "world/track/TrackLookups.h"
 
-#include <fmt/format.h>
-#include <gmock/gmock.h>
+#include <fmt/ranges.h>
 
 namespace sawline::test {
 namespace {
@@ -59,8 +57,7 @@ Map RandomIsland(RandomGenerator& random)
 // Mines one random island with a bare train, blasts and restarts, and checks the loop after every change.
 class MiningRun {
 public:
-    explicit MiningRun(int seed)
-        : random(seed), level(RandomIsland(random), std::bind_front(&MiningRun::Furnish, this))
+    explicit MiningRun(int seed) : random(seed), level(RandomIsland(random), std::bind_front(&MiningRun::Furnish, this))
     {
         Begin();
     }
@@ -94,7 +91,8 @@ public:
             Grow();
         }
         const GridGeneric& grid = level.Grid();
-        EXPECT_EQ(covered, grid.GetUniqueEntrieCount<EmptyTile>() + grid.GetUniqueEntrieCount<TrackNode>()) << Picture();
+        EXPECT_EQ(covered, grid.GetUniqueEntrieCount<EmptyTile>() + grid.GetUniqueEntrieCount<TrackNode>())
+            << Picture();
         EXPECT_EQ(level.Parts().gridUpdater.ActiveBuildings().size(), 3u) << Picture();
     }
 
@@ -235,23 +233,13 @@ void MineIslands(int firstSeed, int count)
 
 TEST(RandomMining, KeepsTheLoopSoundToTheLastTile)
 {
-    MineIslands(0, 20);
+    MineIslands(0, 30);
 }
 
 TEST(LongRandomMining, KeepsTheLoopSoundToTheLastTile)
 {
-    MineIslands(20, 500);
+    MineIslands(30, 1000);
 }
-
-TEST(Scratch, Noise) {
- RandomGenerator r(1); int fail=0, shown=0;
- for (int i=0;i<20000;++i){ int n=r.Range(12,20); float p=r.Value(); CellMap<Ground> t({n,n}); 
-  for (Vec2Int c: CellRange({n,n})) { Vec2Int d=c-n/2+4; if(!(d==glm::clamp(d,Vec2Int(0),Vec2Int(7))) && r.Value()<p) t[c]=Ground::Damageable; }
-  LoopTracer tr(t); auto l=tr.FindLoop(); bool alt = l && l->front()!=tr.GetStartNodeCoords(); if(alt) ++shown;
-  if(!l) ++fail;
-  if ((!l && fail<4) || (alt && n==12 && shown<60)) { printf("%s start %d %d\n", l?"ALT":"FAIL", tr.GetStartNodeCoords().x,tr.GetStartNodeCoords().y); for(int y=n-1;y>=0;--y){ for(int x=0;x<n;++x) putchar(t[{x,y}]!=Ground::Free?'o':tr.IsLocked({x,y})?'+':'.'); puts("");} } }
- printf("fail %d alt %d\n",fail,shown); }
-TEST(Scratch, One) { MineIslands(atoi(getenv("S")), atoi(getenv("N"))); }
 
 } // namespace
 } // namespace sawline::test

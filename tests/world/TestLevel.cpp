@@ -38,6 +38,25 @@ GridCreatorConfig ReadLevel(const JsonValue& json)
     return JsonReader(json, "level").Read<GridCreatorConfig>();
 }
 
+Map Clearing(Vec2Int size, int fieldWidth)
+{
+    Map map(size.y + 2 * fieldWidth, std::string(size.x + 2 * fieldWidth, 'o'));
+    for (Vec2Int cell : CellRange(size))
+        map[cell.y + fieldWidth][cell.x + fieldWidth] = '.';
+    return map;
+}
+
+void LayLoop(GridGeneric& grid, std::initializer_list<Vec2Int> corners)
+{
+    std::vector<std::shared_ptr<TrackNode>> nodes;
+    Vec2Int cell = *std::rbegin(corners);
+    for (Vec2Int corner : corners)
+        for (; cell != corner; cell += glm::sign(corner - cell))
+            nodes.push_back(grid.Place<TrackNode>(cell));
+    for (size_t i = 0; i < nodes.size(); ++i)
+        Link(*nodes[i], *nodes[(i + 1) % nodes.size()]);
+}
+
 TestLevel::TestLevel(const Map& map, Furnish furnish) : config(ReadLevel(LevelJson(map))), furnish(std::move(furnish))
 {
     Start();

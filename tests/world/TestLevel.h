@@ -27,6 +27,12 @@ using Map = std::vector<std::string>;
 JsonValue LevelJson(const Map& map);
 GridCreatorConfig ReadLevel(const JsonValue& json);
 
+// Hard tiles all round a rectangular clearing.
+Map Clearing(Vec2Int size, int fieldWidth);
+
+// Lays a closed loop through the corners, whatever stands in the way.
+void LayLoop(GridGeneric& grid, std::initializer_list<Vec2Int> corners);
+
 // A level's rules in a scene of their own, with no presentation and with the difficulty's multipliers at 1.
 class TestLevel {
 public:

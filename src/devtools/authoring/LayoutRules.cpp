@@ -122,8 +122,9 @@ std::vector<std::string> FindBrokenLayoutRules(const GridCreatorConfig& level, i
     report(FindLockedCell(terrain), "lies beside an island of tiles");
 
     const int coastLength = longestBuilding + 2;
-    for (const auto& [outward, side] : {std::pair(GridDirection::up, "north"), std::pair(GridDirection::right, "east"),
-                                        std::pair(GridDirection::down, "south"), std::pair(GridDirection::left, "west")})
+    for (const auto& [outward, side] :
+         {std::pair(GridDirection::up, "north"), std::pair(GridDirection::right, "east"),
+          std::pair(GridDirection::down, "south"), std::pair(GridDirection::left, "west")})
         if (!HasStraightCoast(terrain, outward, coastLength))
             broken.push_back(fmt::format("the {} side has no straight coast of {} cells", side, coastLength));
     return broken;

@@ -10,6 +10,9 @@ namespace sawline {
 template<class T>
 class OrderedSet {
 public:
+    using value_type = T;
+    using const_iterator = std::vector<T>::const_iterator;
+
     OrderedSet() = default;
     OrderedSet(std::initializer_list<T> initial)
     {

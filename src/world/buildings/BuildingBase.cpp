@@ -49,10 +49,14 @@ void BuildingBase::Refresh(std::span<const Ref<BuildingBase>> otherBuildings)
         originCoords = origin->coords;
 }
 
+// The track of a neighbouring building can bend this one's stretch as it moves. Staying on would block it for good.
 bool BuildingBase::HasResolvedDependencies() const
 {
-    return grid && grid->Find<TrackNode>(originCoords) && !trigger.empty() && !adjacentTrack.empty() &&
-           !expansionAreas.empty() && !innerBoundingBox.IsEmpty();
+    const auto isStraightTrack = [&](Vec2Int cell) {
+        const TrackNode* node = grid->Find<TrackNode>(cell);
+        return node && node->SingleAxisDirection();
+    };
+    return !trigger.empty() && std::ranges::all_of(adjacentTrack, isStraightTrack);
 }
 
 TrackNode* BuildingBase::FindOrigin()

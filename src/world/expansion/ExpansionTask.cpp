@@ -87,7 +87,41 @@ bool ExpansionTask::IsExecutable(std::span<const BoundingBox2D> blockedAreas) co
         const TrackNode* node = grid.Find<TrackNode>(cell);
         return !node || std::ranges::any_of(ExpansionAreasOf(*node), isUsable);
     };
-    return !path.empty() && std::ranges::all_of(path, mayChange) && std::ranges::all_of(destructions, mayChange);
+    return !path.empty() && std::ranges::all_of(path, mayChange) && std::ranges::all_of(destructions, mayChange) &&
+           !EnclosesObstacle();
+}
+
+bool ExpansionTask::EnclosesObstacle() const
+{
+    Vec2Int min = path.front();
+    Vec2Int max = min;
+    for (const std::vector<Vec2Int>* cells : {&path, &destructions})
+        for (Vec2Int cell : *cells) {
+            min = glm::min(min, cell);
+            max = glm::max(max, cell);
+        }
+    for (Vec2Int offset : CellRange(max - min + 1)) {
+        const Vec2Int cell = min + offset;
+        if (!grid.Find<EmptyTile>(cell) && !grid.Find<TrackNode>(cell) && IsCutOff(cell))
+            return true;
+    }
+    return false;
+}
+
+// Whether the cell lies between the new path and the old track: a ray to its left crosses the two an odd number of
+// times.
+bool ExpansionTask::IsCutOff(Vec2Int cell) const
+{
+    bool isBetween = false;
+    const auto cross = [&](Vec2Int from, Vec2Int to) {
+        if (from.x == to.x && from.x < cell.x && std::min(from.y, to.y) == cell.y)
+            isBetween = !isBetween;
+    };
+    for (size_t i = 1; i < path.size(); ++i)
+        cross(path[i - 1], path[i]);
+    for (TrackNode* node = grid.Find<TrackNode>(path.front()); node->coords != path.back(); node = node->NextNode())
+        cross(node->coords, node->NextNode()->coords);
+    return isBetween;
 }
 
 TrackNode* ExpansionTask::Execute()

@@ -20,8 +20,12 @@ public:
 
     int Complexity() const { return static_cast<int>(destructions.size()); }
 
-    // Every node that the plan relinks or removes must lie beside an area that is due and clear of the boxes.
+    // Every node that the plan relinks or removes must lie beside an area that is due and clear of the boxes,
+    // and the plan must not enclose an obstacle.
     bool IsExecutable(std::span<const BoundingBox2D> blockedAreas) const;
+
+    // A short cut across the mouth of a wide bay would leave a lone tile in it out of the saws' reach for good.
+    bool EnclosesObstacle() const;
 
     // Carries the plan out and empties it. Gives a node of the new path, or null when there was no plan.
     TrackNode* Execute();
@@ -33,6 +37,7 @@ private:
     std::optional<Vec2Int> NextCellOfPath(Vec2Int cell, Vec2Int back) const;
     void FilterAdditionTasks();
     void GenerateDestructionTasks(const TrackSection& section);
+    bool IsCutOff(Vec2Int cell) const;
     void Clear();
 
     GridGeneric& grid;

@@ -112,7 +112,7 @@ TrackNode* GridUpdater::ExpandBesideBuilding()
         // Each step is planned again on the track that the one before has left.
         TrackNode* newTrack = nullptr;
         for (const ExpansionArea& area : building->ExpansionAreas())
-            if (task.Plan(area))
+            if (task.Plan(area) && !task.EnclosesObstacle())
                 newTrack = task.Execute();
         return newTrack;
     }
