@@ -1,9 +1,11 @@
 #include "devtools/authoring/LayoutRules.h"
+#include "engine/assets/Assets.h"
 #include "engine/math/Random.h"
 #include "progression/levels/ProgressTracker.h"
 #include "support/Frames.h"
 #include "world/TestLevel.h"
 #include "world/collectables/CollectableResourcesConfig.h"
+#include "world/level/LevelFile.h"
 #include "world/tiles/IDamageable.h"
 #include "world/track/TrackLookups.h"
 
@@ -47,17 +49,19 @@ Map DraftIsland(RandomGenerator& random)
     return map;
 }
 
-Map RandomIsland(RandomGenerator& random)
+GridCreatorConfig RandomIsland(int seed)
 {
+    RandomGenerator random(seed);
     for (;;)
-        if (Map map = DraftIsland(random); FindBrokenLayoutRules(ReadLevel(LevelJson(map))).empty())
-            return map;
+        if (auto island = ReadLevel(LevelJson(DraftIsland(random))); FindBrokenLayoutRules(island).empty())
+            return island;
 }
 
-// Mines one random island with a bare train, blasts and restarts, and checks the loop after every change.
+// Mines one island with a bare train, blasts and restarts, and checks the loop after every change.
 class MiningRun {
 public:
-    explicit MiningRun(int seed) : random(seed), level(RandomIsland(random), std::bind_front(&MiningRun::Furnish, this))
+    MiningRun(const GridCreatorConfig& island, int seed, double sawDamage)
+        : random(seed), sawDamage(sawDamage), level(island, std::bind_front(&MiningRun::Furnish, this))
     {
         Begin();
     }
@@ -86,7 +90,8 @@ public:
     {
         for (Vec2Int cell : CellRange(level.Grid().Size()))
             level.Hit(cell); // composites may outlast the level
-        for (int frame = 0; frame < 600 && !testing::Test::HasFailure(); ++frame) {
+        const int frames = 20 * (level.Grid().Width() + level.Grid().Height());
+        for (int frame = 0; frame < frames && !testing::Test::HasFailure(); ++frame) {
             Drive();
             Grow();
         }
@@ -121,9 +126,9 @@ private:
             WagonBase& wagon = head->GetConnectedWagon(i);
             wagon.BaseSetup(level.AnyNode(), 0.5f);
             wagon.ApplyMotion(1.25f * static_cast<float>(i + 1), false);
-            wagon.OnTiedTilePass.SubscribeForever([&wagon](GridObject* tile) {
+            wagon.OnTiedTilePass.SubscribeForever([this, &wagon](GridObject* tile) {
                 if (tile && tile->AsDamageable())
-                    tile->AsDamageable()->SetDamage(*wagon.ActiveNode(), 4, DamageType::Default);
+                    tile->AsDamageable()->SetDamage(*wagon.ActiveNode(), sawDamage, DamageType::Default);
             });
             riders.push_back(&wagon);
         }
@@ -147,7 +152,7 @@ private:
         const BoundingBox2D box = GenerateBoundingBox(*head->ActiveNode(), random.Range(1, 12), random.Range(0, 3));
         for (Vec2Int cell : CellRange(level.Grid().Size()))
             if (box.Includes(cell))
-                level.Hit(cell, random.Value() < 0.9f ? 1000 : 5);
+                level.Hit(cell, random.Value() < 0.9f ? 1e12 : 5);
     }
 
     void Grow()
@@ -212,6 +217,7 @@ private:
     std::string Picture() const { return fmt::format("\n{}\n", fmt::join(level.Picture(), "\n")); }
 
     RandomGenerator random;
+    double sawDamage;
     Ref<TrainHead> head;
     std::vector<BaseTrackUser*> riders;
     int completions = 0;
@@ -225,7 +231,7 @@ void MineIslands(int firstSeed, int count)
 {
     for (int seed = firstSeed; seed < firstSeed + count && !testing::Test::HasFailure(); ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
-        MiningRun run(seed);
+        MiningRun run(RandomIsland(seed), seed, 4);
         run.MineToTheLastTile();
         run.Settle();
     }
@@ -239,6 +245,21 @@ TEST(RandomMining, KeepsTheLoopSoundToTheLastTile)
 TEST(LongRandomMining, KeepsTheLoopSoundToTheLastTile)
 {
     MineIslands(30, 1000);
+}
+
+TEST(LongRandomMining, FinishesEveryLevelFile)
+{
+    for (const std::string& name : Assets::List("levels")) {
+        SCOPED_TRACE(name);
+        const GridCreatorConfig& island = LoadLevel(name);
+        const double hardest =
+            std::ranges::max(island.levelOptions, {}, &LevelOption::resourceDurability).resourceDurability;
+        for (int seed = 0; seed < 4; ++seed) {
+            MiningRun run(island, seed, hardest / 4);
+            run.MineToTheLastTile();
+            run.Settle();
+        }
+    }
 }
 
 } // namespace

@@ -57,7 +57,9 @@ void LayLoop(GridGeneric& grid, std::initializer_list<Vec2Int> corners)
         Link(*nodes[i], *nodes[(i + 1) % nodes.size()]);
 }
 
-TestLevel::TestLevel(const Map& map, Furnish furnish) : config(ReadLevel(LevelJson(map))), furnish(std::move(furnish))
+TestLevel::TestLevel(const Map& map, Furnish furnish) : TestLevel(ReadLevel(LevelJson(map)), std::move(furnish)) {}
+
+TestLevel::TestLevel(GridCreatorConfig config, Furnish furnish) : config(std::move(config)), furnish(std::move(furnish))
 {
     Start();
 }

@@ -22,7 +22,8 @@ namespace sawline::test {
 
 using Map = std::vector<std::string>;
 
-// A level file around a map. Hit points are 100 for 'o' and 'G' (gold), 10 for 'w' and 400 for 'C', which is a
+// A level file around a map, with the difficulty's multipliers at 1.
+// Hit points are 100 for 'o' and 'G' (gold), 10 for 'w' and 400 for 'C', which is a
 // composite of 2x2 cells that reaches right and down. 'o' holds 12 units at 2 each, 'w' 3 units at 0.4 each.
 JsonValue LevelJson(const Map& map);
 GridCreatorConfig ReadLevel(const JsonValue& json);
@@ -33,12 +34,13 @@ Map Clearing(Vec2Int size, int fieldWidth);
 // Lays a closed loop through the corners, whatever stands in the way.
 void LayLoop(GridGeneric& grid, std::initializer_list<Vec2Int> corners);
 
-// A level's rules in a scene of their own, with no presentation and with the difficulty's multipliers at 1.
+// A level's rules in a scene of their own, with no presentation.
 class TestLevel {
 public:
     using Furnish = std::function<void(SceneObject& root, const World& world)>;
 
     explicit TestLevel(const Map& map, Furnish furnish = nullptr);
+    TestLevel(GridCreatorConfig config, Furnish furnish);
 
     // Loads the scene again, from that cache or fresh. No frame has run afterwards.
     void Start(const Cache* cache = nullptr);

@@ -22,7 +22,11 @@ void GridCreator::OnInitialize(const Cache* cache)
     config.Initialize(DifficultyInputs::Current());
     CollectableResourcesConfig::Shared().Setup();
     SetShaderValues();
+    InitializeLevel(cache);
+}
 
+void GridCreator::InitializeLevel(const Cache* cache)
+{
     DurabilityDistributionMap durability;
     if (cache && cache->environmentState.durabilityDistributionMap)
         durability = DurabilityDistributionMap(*cache->environmentState.durabilityDistributionMap);
@@ -45,8 +49,13 @@ void GridCreator::OnInitialize(const Cache* cache)
 
 void GridCreator::OnDeinitialize(Cache& cache)
 {
+    cache.environmentState.collectablesOnTrack = DeinitializeCollectables();
+}
+
+CollectablesOnTrack GridCreator::DeinitializeCollectables()
+{
     const CollectableResourcesConfig& collectables = CollectableResourcesConfig::Shared();
-    cache.environmentState.collectablesOnTrack = {collectables.CapacityOnTrack(), collectables.PriceOnTrack()};
+    return {collectables.CapacityOnTrack(), collectables.PriceOnTrack()};
 }
 
 void GridCreator::SetShaderValues() const
@@ -116,11 +125,17 @@ void GridCreator::InitializeTrackNodes(const LoopTracer::Loop& loop)
 void GridCreator::RestoreCollectables(TrackNode& start, const CollectablesOnTrack& saved)
 {
     TrackNode* node = &start;
-    for (int remaining = saved.count; remaining > 0; remaining -= collectablesPerNode) {
-        node->AddCollectableResources(std::min(remaining, collectablesPerNode), saved.totalPrice / saved.count,
+    for (int remaining = saved.count; remaining > 0; node = node->NextNode())
+        node->AddCollectableResources(GetCollectablesAmount(remaining), saved.totalPrice / saved.count,
                                       CollectableResourcesConfig::Shared());
-        node = node->NextNode();
-    }
+}
+
+// Takes one portion off the count.
+int GridCreator::GetCollectablesAmount(int& count)
+{
+    const int portion = std::min(count, collectablesPerNode);
+    count -= portion;
+    return portion;
 }
 
 } // namespace sawline

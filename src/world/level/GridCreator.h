@@ -39,11 +39,14 @@ private:
     static constexpr int collectablesPerNode = 256;
 
     void SetShaderValues() const;
+    void InitializeLevel(const Cache* cache);
     void ProcessLevelLayout(const FieldPlan& plan, const DurabilityDistributionMap& durability);
     void InitializeResourceTile(const FieldPlan::Mineable& tile, float durability);
     void InitializeCompositeEntity(const FieldPlan::Mineable& entity, float durability);
     void InitializeTrackNodes(const LoopTracer::Loop& loop);
     static void RestoreCollectables(TrackNode& start, const CollectablesOnTrack& saved);
+    static int GetCollectablesAmount(int& count);
+    static CollectablesOnTrack DeinitializeCollectables();
 
     GridCreatorConfig config;
     GridGeneric grid;

@@ -6,15 +6,23 @@
 
 namespace sawline {
 
-LoopTracer::LoopTracer(CellMap<Ground> terrain) : terrain(std::move(terrain)), locked(this->terrain.Size())
+LoopTracer::LoopTracer(CellMap<Ground> terrain) : terrain(std::move(terrain)), locked(GetLockedTiles()) {}
+
+CellMap<bool> LoopTracer::GetLockedTiles() const
 {
     const std::vector<TilesGroup> islands = FindIslands();
-    CellMap<bool> isOnIsland(locked.Size());
+    CellMap<bool> isOnIsland(terrain.Size());
     for (const TilesGroup& island : islands)
         for (Vec2Int cell : island.Tiles())
             isOnIsland[cell] = true;
-    for (const TilesGroup& island : islands)
-        LockLineFrom(island, isOnIsland);
+
+    CellMap<bool> lines(terrain.Size());
+    for (const TilesGroup& island : islands) {
+        const auto [from, direction, distance] = FindNearestShore(island, isOnIsland);
+        for (int step = 1; step < distance; ++step)
+            lines[from + direction * step] = true;
+    }
+    return lines;
 }
 
 std::vector<TilesGroup> LoopTracer::FindIslands() const
@@ -36,7 +44,7 @@ std::vector<TilesGroup> LoopTracer::FindIslands() const
 }
 
 // Ends at the latest when the probes leave the grid.
-void LoopTracer::LockLineFrom(const TilesGroup& island, const CellMap<bool>& isOnIsland)
+LoopTracer::Crossing LoopTracer::FindNearestShore(const TilesGroup& island, const CellMap<bool>& isOnIsland) const
 {
     const auto isStop = [&](Vec2Int probe) {
         return !terrain.Holds(probe, Ground::Free) && !isOnIsland.Holds(probe, true);
@@ -44,11 +52,8 @@ void LoopTracer::LockLineFrom(const TilesGroup& island, const CellMap<bool>& isO
     for (int distance = 2;; ++distance)
         for (Vec2Int cell : island.Tiles())
             for (Vec2Int direction : edgeNeighbors)
-                if (isStop(cell + direction * distance)) {
-                    for (int step = 1; step < distance; ++step)
-                        locked[cell + direction * step] = true;
-                    return;
-                }
+                if (isStop(cell + direction * distance))
+                    return {cell, direction, distance};
 }
 
 std::optional<LoopTracer::Loop> LoopTracer::FindLoop() const

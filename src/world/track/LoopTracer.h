@@ -30,8 +30,16 @@ public:
     std::optional<Vec2Int> GetExpansionNodeCoords(Vec2Int cell, Vec2Int directionToPrev) const;
 
 private:
+    // The way from an island to another obstacle.
+    struct Crossing {
+        Vec2Int from;
+        Vec2Int direction;
+        int distance;
+    };
+
+    CellMap<bool> GetLockedTiles() const;
     std::vector<TilesGroup> FindIslands() const;
-    void LockLineFrom(const TilesGroup& island, const CellMap<bool>& isOnIsland);
+    Crossing FindNearestShore(const TilesGroup& island, const CellMap<bool>& isOnIsland) const;
     bool IsFree(Vec2Int cell) const { return terrain.Holds(cell, Ground::Free) && !IsLocked(cell); }
     std::optional<Loop> Trace(Vec2Int start) const;
     bool IsSound(const Loop& loop) const;
