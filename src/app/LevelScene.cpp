@@ -6,9 +6,11 @@
 #include "items/blueprints/BlueprintsStorage.h"
 #include "persistence/PersistenceManager.h"
 #include "persistence/wallet/Inventory.h"
+#include "progression/attributes/system/AttributeSystem.h"
 #include "progression/levels/ProgressTracker.h"
 #include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
+#include "progression/stats/StatsController.h"
 #include "ui/effects/FloatingTextEmitter.h"
 #include "ui/hud/CapacityScale.h"
 #include "ui/hud/Hud.h"
@@ -40,7 +42,7 @@ void BuildPopups(SceneObject& root)
     BuildDiskFullPopUp(root);
 }
 
-void BuildPersistence(SceneObject& root, const World& world)
+void BuildPersistence(SceneObject& root, const World& world, StatsController& statsController)
 {
     root.AddChildWith<PersistenceOverrider>("PersistenceOverrider");
     auto& manager = root.AddChildWith<PersistenceManager>("PersistenceManager");
@@ -49,10 +51,7 @@ void BuildPersistence(SceneObject& root, const World& world)
     // TrackMeter, ResourceTypesTracker, GridCreator, GridUpdater, WagonsController, Locomotive,
     // TrainMovementController, UpgradesController.
     manager.persistentObjects = {
-        Inventory::Shared(),
-        world.resourceTypesTracker,
-        world.gridCreator,
-        world.gridUpdater,
+        Inventory::Shared(), statsController, world.resourceTypesTracker, world.gridCreator, world.gridUpdater,
     };
     manager.localProgress = [progress = Ref(world.progressTracker)] { return progress->LocalProgress(); };
 }
@@ -65,6 +64,8 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     const std::string levelName(LevelFileName(buildIndex));
     const World world = BuildWorld(root, LoadLevel(levelName));
     BuildScenery(root, world.gridCreator, LevelScenery::Load(levelName));
+    root.AddChildWith<AttributeSystem>("AttributeSystem");
+    auto& statsController = root.AddChildWith<StatsController>("StatsController");
     BuildPopups(root);
 
     const Hud hud = BuildHud(root);
@@ -73,7 +74,7 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildCapacityScale(hud);
 
     // Last, because the manager loads the level into everything else as soon as it is created.
-    BuildPersistence(root, world);
+    BuildPersistence(root, world, statsController);
 }
 
 } // namespace sawline

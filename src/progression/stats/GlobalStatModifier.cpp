@@ -10,12 +10,11 @@
 
 namespace sawline {
 
-namespace {
-
-// Taking back what was added leaves float residue, and GetBaseValueModifier tests for exactly 0.
-constexpr float snapDistance = 1e-6f;
-
-} // namespace
+float SnapToDefault(float value, float defaultValue)
+{
+    constexpr float snapDistance = 1e-6f;
+    return std::abs(value - defaultValue) <= snapDistance ? defaultValue : value;
+}
 
 float GlobalStatModifier::GetBaseValueModifier() const
 {
@@ -36,8 +35,8 @@ void GlobalStatModifier::ChangeModification(float value, ModificationType modifi
     else
         entry = Clamp(isIncrease ? entry + value : entry - value, 0, std::numeric_limits<float>::max());
 
-    if (!isIncrease && std::abs(entry - defaultValues[index]) <= snapDistance)
-        entry = defaultValues[index];
+    if (!isIncrease)
+        entry = SnapToDefault(entry, defaultValues[index]);
     OnValueChanged.Raise();
 }
 

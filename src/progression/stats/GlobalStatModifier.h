@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/scene/Event.h"
-#include "progression/stats/StatType.h"
+#include "progression/stats/StatModificationData.h"
 
 #include <array>
 
 namespace sawline {
+
+// Taking back what was added leaves float residue: a value that close to its default becomes the default.
+float SnapToDefault(float value, float defaultValue = 0);
 
 // Everything that currently raises one stat, as fractions: 0.25 is +25 %. It is never saved; each level builds it
 // again from what is equipped and active.
@@ -21,6 +24,10 @@ public:
 
     // The multiplier is multiplied or divided by 1 + value. The others add or subtract it, and stop at 0.
     void ChangeModification(float value, ModificationType modificationType, OperationType operationType);
+    void ChangeModification(const StatModificationData& data, OperationType operationType)
+    {
+        ChangeModification(data.Value, data.modificationType, operationType);
+    }
     void ResetToDefault();
 
     void Log() const;
