@@ -11,18 +11,29 @@
 #include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
 #include "progression/stats/StatsController.h"
+#include "train/Train.h"
+#include "train/camera/CameraFollow.h"
+#include "train/cargo/WagonCargo.h"
+#include "train/locomotive/Locomotive.h"
+#include "train/movement/TrainMovementController.h"
+#include "train/upgrades/UpgradesController.h"
+#include "train/wagons/WagonsController.h"
 #include "ui/effects/FloatingTextEmitter.h"
 #include "ui/hud/CapacityScale.h"
 #include "ui/hud/Hud.h"
 #include "ui/popups/DiskFullPopUp.h"
 #include "ui/settings/Settings.h"
 #include "ui/upgrades/UpgradeBar.h"
+#include "ui/upgrades/UpgradeButtonLink.h"
 #include "world/expansion/GridUpdater.h"
 #include "world/level/GridCreator.h"
 #include "world/level/LevelFile.h"
 #include "world/level/World.h"
+#include "world/scenery/EnviromentVisibilityController.h"
 #include "world/scenery/LevelScenery.h"
 #include "world/scenery/Scenery.h"
+#include "world/station/SellingStation.h"
+#include "world/visuals/CollectablesRenderer.h"
 
 namespace sawline {
 
@@ -37,12 +48,27 @@ void BuildServices(SceneObject& root)
     root.AddChildWith<BlueprintsStorage>("BlueprintsStorage");
 }
 
+// The train and the buildings that serve it, tied into the world and its picture.
+Train BuildRailway(SceneObject& root, const World& world, const Scenery& scenery)
+{
+    // The loop is traced around the middle of the field.
+    const Vec2Int middle = world.gridCreator.Grid().Size() / 2;
+    const Train train = BuildTrain(root, world.gridCreator, middle);
+    world.gridUpdater.locomotive = train.locomotive;
+    world.gridUpdater.buildings = {BuildSellingStation(scenery.environment, middle)};
+
+    root.AddChildWith<TrainVisibilityController>("TrainVisibilityController").train = train.riders;
+    scenery.collectablesRenderer.cargoWagon = train.cargo.GetTransform();
+    BuildCameraRig(scenery.camera, train.locomotive);
+    return train;
+}
+
 void BuildPopups(SceneObject& root)
 {
     BuildDiskFullPopUp(root);
 }
 
-void BuildPersistence(SceneObject& root, const World& world, StatsController& statsController)
+void BuildPersistence(SceneObject& root, const World& world, const Train& train, StatsController& statsController)
 {
     root.AddChildWith<PersistenceOverrider>("PersistenceOverrider");
     auto& manager = root.AddChildWith<PersistenceManager>("PersistenceManager");
@@ -51,7 +77,16 @@ void BuildPersistence(SceneObject& root, const World& world, StatsController& st
     // TrackMeter, ResourceTypesTracker, GridCreator, GridUpdater, WagonsController, Locomotive,
     // TrainMovementController, UpgradesController.
     manager.persistentObjects = {
-        Inventory::Shared(), statsController, world.resourceTypesTracker, world.gridCreator, world.gridUpdater,
+        Inventory::Shared(),
+        statsController,
+        world.resourceTypesTracker,
+        world.gridCreator,
+        world.gridUpdater,
+        // The train, on the track that is there by now.
+        train.wagons,
+        train.locomotive,
+        train.movement,
+        train.upgrades,
     };
     manager.localProgress = [progress = Ref(world.progressTracker)] { return progress->LocalProgress(); };
 }
@@ -63,18 +98,19 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildServices(root);
     const std::string levelName(LevelFileName(buildIndex));
     const World world = BuildWorld(root, LoadLevel(levelName));
-    BuildScenery(root, world.gridCreator, LevelScenery::Load(levelName));
+    const Scenery scenery = BuildScenery(root, world.gridCreator, LevelScenery::Load(levelName));
+    const Train train = BuildRailway(root, world, scenery);
     root.AddChildWith<AttributeSystem>("AttributeSystem");
     auto& statsController = root.AddChildWith<StatsController>("StatsController");
     BuildPopups(root);
 
     const Hud hud = BuildHud(root);
     BuildSettings(root, hud);
-    BuildUpgradeBar(hud);
-    BuildCapacityScale(hud);
+    LinkUpgradeButtons(BuildUpgradeBar(hud), train.upgrades);
+    BuildCapacityScale(hud).Follow(train.cargo);
 
     // Last, because the manager loads the level into everything else as soon as it is created.
-    BuildPersistence(root, world, statsController);
+    BuildPersistence(root, world, train, statsController);
 }
 
 } // namespace sawline

@@ -1,10 +1,13 @@
 #include "playtest/Commands.h"
 
+#include "playtest/Bot.h"
 #include "playtest/Failure.h"
 #include "playtest/Gestures.h"
 #include "playtest/Interface.h"
 #include "playtest/Monkey.h"
 #include "playtest/State.h"
+#include "progression/levels/LevelTracker.h"
+#include "progression/levels/ProgressTracker.h"
 
 #include <fstream>
 
@@ -44,6 +47,18 @@ void SaveScreenshot(Session& session, Words arguments)
         throw Failure("{} cannot be written", arguments[0]);
 }
 
+void AutoplayTo(Session& session, Words arguments)
+{
+    const double level = ToNumber(arguments[0]);
+    // The level's number moves on at the win, while the old field is still there.
+    const auto hasStarted = [&] {
+        return ProgressTracker::Instance && ProgressTracker::Instance->TilesLeft() > 0 &&
+               LevelTracker::ActiveLevel() >= level;
+    };
+    if (!Bot(session).Play(ToSeconds(arguments[1]), hasStarted))
+        throw Failure("the level has not started: {}", ReadState().Write());
+}
+
 constexpr Command commands[] = {
     {"wait", "S", "let S seconds pass", [](Session& session, Words words) { session.Wait(ToSeconds(words[0])); }},
     {"hold", "S", "keep a finger on the world for S seconds",
@@ -59,6 +74,9 @@ constexpr Command commands[] = {
      [](Session& session, Words words) { Expect(session, words[0], words.size() > 1 ? ToSeconds(words[1]) : 0); }},
     {"check", "KEY OP VALUE", "compare a member of the state with a JSON value",
      [](Session&, Words words) { CheckState(words[0], words[1], words[2]); }},
+    {"autoplay", "S", "a bot plays for S seconds, by touch alone",
+     [](Session& session, Words words) { Bot(session).Play(ToSeconds(words[0])); }},
+    {"autoplay-to", "LEVEL S", "the same until that level has started; fails after S seconds", AutoplayTo},
     {"monkey", "S", "tap, hold and drag at random for S seconds",
      [](Session& session, Words words) { PlayLikeAMonkey(session, ToSeconds(words[0])); }},
     {"background", "", "send the game to the background",

@@ -1,11 +1,16 @@
 #include "playtest/State.h"
 
 #include "core/scenes/PauseManager.h"
+#include "engine/assets/JsonWriter.h"
 #include "engine/scene/Time.h"
 #include "persistence/PersistenceManager.h"
 #include "persistence/wallet/Inventory.h"
 #include "playtest/Failure.h"
 #include "progression/levels/LevelTracker.h"
+#include "progression/levels/ProgressTracker.h"
+#include "train/cargo/WagonCargo.h"
+#include "train/locomotive/Locomotive.h"
+#include "world/track/TrackNode.h"
 
 #include <compare>
 
@@ -29,6 +34,20 @@ bool Satisfies(std::partial_ordering order, std::string_view comparison)
     return outcomes.at(comparison);
 }
 
+void ReadLevel(JsonValue& state)
+{
+    for (const char* member : {"progress", "tilesLeft", "trackNodes", "wagons", "cargo"})
+        state[member] = JsonValue();
+    const Ref<Locomotive> locomotive = Locomotive::Instance;
+    if (!locomotive)
+        return;
+    state["progress"] = std::round(ProgressTracker::Instance->LocalProgress() * 1000.0) / 1000;
+    state["tilesLeft"] = ProgressTracker::Instance->TilesLeft();
+    state["trackNodes"] = locomotive->Grid().GetUniqueEntrieCount<TrackNode>();
+    state["wagons"] = ToJson(locomotive->WeaponWagonLevels());
+    state["cargo"] = locomotive->CargoWagon().UtilizedCapacity();
+}
+
 } // namespace
 
 JsonValue ReadState()
@@ -37,6 +56,8 @@ JsonValue ReadState()
     state["time"] = std::round(Time::UnscaledNow() * 1000) / 1000;
     // 0 between two levels.
     state["level"] = PersistenceManager::Instance ? LevelTracker::ActiveLevel() : 0;
+
+    ReadLevel(state);
 
     const Inventory& wallet = Inventory::Shared();
     state["coins"] = wallet.coins.Value();

@@ -1,6 +1,7 @@
 #include "ui/hud/CapacityScale.h"
 
 #include "core/motion/Progress.h"
+#include "train/cargo/WagonCargo.h"
 #include "ui/hud/Hud.h"
 #include "ui/kit/Kit.h"
 
@@ -15,6 +16,15 @@ constexpr float throbDuration = 0.8f; // of one way
 constexpr float throbAtFullSize = 0.5f;
 
 } // namespace
+
+void CapacityScale::Follow(WagonCargo& cargo)
+{
+    cargo.OnFillmentChanged.Subscribe(*this, &CapacityScale::SetFillment);
+    cargo.OnCapacityChanged.Subscribe(*this, &CapacityScale::SetCapacity);
+    cargo.OnUpgraded.Subscribe(*this, &CapacityScale::PlayUpgradeAnimation);
+    cargo.OnInfiniteCapacityChanged.Subscribe(
+        *this, [this](bool isInfinite) { isInfinite ? EnableInfinityAnimation() : DisableInfinityAnimation(); });
+}
 
 void CapacityScale::EnableInfinityAnimation()
 {

@@ -7,6 +7,7 @@
 
 namespace sawline {
 
+class WagonCargo;
 struct Hud;
 
 // The pulse of an upgrade.
@@ -30,6 +31,9 @@ public:
     Sprite baseGradientSprite;
     Sprite infinityGradientSprite;
     std::vector<Ref<UIImage>> backgrounds; // red while the wagon is full
+
+    // From now on shows what the wagon reports.
+    void Follow(WagonCargo& cargo);
 
     void SetFillment(int amount) { fillmentValue = amount; }
     void SetCapacity(int capacity) { capacityValue = capacity; }

@@ -45,22 +45,17 @@ void BuildTrack(SceneObject& environment, GridCreator& gridCreator, const LevelS
     container.Add<TrackPresenter>().gridCreator = gridCreator;
 }
 
-Camera& BuildCamera(SceneObject& root, Vec2 fieldSize, const LevelScenery& scenery)
+Camera& BuildCamera(SceneObject& root, const LevelScenery& scenery)
 {
-    constexpr float pitch = 55;
-    constexpr float distance = 34;
     auto& camera = root.AddChildWith<Camera>("Camera");
     camera.lighting = scenery.lighting;
     camera.backgroundColor = scenery.water[1];
-    Transform& transform = camera.GetTransform();
-    transform.SetEulerAngles({pitch, 0, 0});
-    transform.SetPosition(Vec3(fieldSize.x, 0, fieldSize.y) / 2.0f - transform.Forward() * distance);
     return camera;
 }
 
 } // namespace
 
-Camera& BuildScenery(SceneObject& root, GridCreator& gridCreator, const LevelScenery& scenery)
+Scenery BuildScenery(SceneObject& root, GridCreator& gridCreator, const LevelScenery& scenery)
 {
     SceneObject& environment = root.AddChild("Environment");
     BuildGround(environment, gridCreator, scenery);
@@ -70,9 +65,9 @@ Camera& BuildScenery(SceneObject& root, GridCreator& gridCreator, const LevelSce
     SceneObject& presentation = root.AddChild("Presentation");
     presentation.Add<ShadowsController>().gridCreator = gridCreator;
     presentation.Add<ResourceTileVisualAnimator>();
-    presentation.Add<CollectablesRenderer>();
+    auto& collectablesRenderer = presentation.Add<CollectablesRenderer>();
     presentation.Add<EnviromentVisibilityController>().enviromentContent = {environment};
-    return BuildCamera(root, gridCreator.Config().gridSize, scenery);
+    return {environment, collectablesRenderer, BuildCamera(root, scenery)};
 }
 
 } // namespace sawline

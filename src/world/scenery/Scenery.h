@@ -3,12 +3,19 @@
 namespace sawline {
 
 class Camera;
+class CollectablesRenderer;
 class GridCreator;
 class SceneObject;
 struct LevelScenery;
 
-// Builds all that shows a level's world: island, sea, tiles, rails and collectables. Returns the camera, which has the
-// level's light and looks at the middle of the field.
-Camera& BuildScenery(SceneObject& root, GridCreator& gridCreator, const LevelScenery& scenery);
+// What the rest of a level ties into its picture.
+struct Scenery {
+    SceneObject& environment; // put away behind full screens
+    CollectablesRenderer& collectablesRenderer;
+    Camera& camera; // not yet aimed
+};
+
+// Builds all that shows a level's world: island, sea, tiles, rails and collectables.
+Scenery BuildScenery(SceneObject& root, GridCreator& gridCreator, const LevelScenery& scenery);
 
 } // namespace sawline

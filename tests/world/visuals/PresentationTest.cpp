@@ -49,7 +49,7 @@ protected:
 TEST_F(Presentation, RailsAndFloorFollowTheLoopAsItGrows)
 {
     const Vec2Int middle = Grid().Size() / 2;
-    const Vec2Int deepInTheField = middle + Vec2Int(0, 6);
+    const Vec2Int deepInTheField = middle + Vec2Int(0, -6); // the standing train holds the north side back
     const auto& floor = *Scenes::FindFirst<FloorController>();
     EXPECT_TRUE(floor.IsPainted(middle));
     EXPECT_FALSE(floor.IsPainted(deepInTheField));

@@ -1,0 +1,117 @@
+#include "engine/canvas/InterfaceView.h"
+#include "engine/canvas/controls/Control.h"
+#include "engine/math/Format.h"
+#include "engine/platform/Screen.h"
+#include "playtest/Bot.h"
+#include "train/cargo/WagonCargo.h"
+#include "train/movement/TrainMovementController.h"
+#include "train/upgrades/UpgradesController.h"
+#include "train/wagons/WagonsController.h"
+#include "ui/upgrades/UpgradeButton.h"
+#include "world/collectables/CollectableResourcesConfig.h"
+#include "world/station/SellingStation.h"
+
+// What the bot does. A feature that needs more of it adds one function here and names it in a list at the end.
+namespace sawline::playtest {
+namespace {
+
+// How long the bot watches something unknown that covers the world before it tries its controls.
+constexpr double patience = 6;
+
+bool GoOnOrClose(Bot& bot)
+{
+    return bot.SecondsCovered() > 0 &&
+           std::ranges::any_of(std::array{"Next", "Continue", "Collect", "Claim", "OK", "Close"},
+                               [&](const char* name) { return bot.TryTap(name); });
+}
+
+bool TryAnything(Bot& bot)
+{
+    if (bot.SecondsCovered() < patience)
+        return false;
+    const std::vector<InterfaceView::Target> targets = InterfaceView().TappableControls();
+    const int pick = bot.session.random.Range(0, static_cast<int>(targets.size()));
+    bot.TapAt(targets.empty() ? Vec2(Screen::Size()) * 0.5f : targets[pick].point);
+    return true;
+}
+
+// How many times a wagon's price the upgrade is worth just now.
+double WorthOf(UpgradeType type)
+{
+    switch (type) {
+    case UpgradeType::AddWagon:
+        return 1;
+    case UpgradeType::MergeWagons:
+        return WagonsController::Instance->GetMergeState().IsMergePossible ? 2 : 0;
+    case UpgradeType::IncreaseSpeed:
+        return 4;
+    case UpgradeType::IncreaseCapacity:
+        return CollectableResourcesConfig::Shared().CapacityOnTrack() > WagonCargo::Instance->PileCapacity() ? 8 : 1;
+    }
+    return 0;
+}
+
+bool TryBuy(Bot& bot, UpgradeType type)
+{
+    return bot.TryTap(ToText(type),
+                      [](Control& control) { return control.Object().Get<UpgradeButton>().IsInteractable(); });
+}
+
+// Takes what is free, and otherwise saves up for the best bargain.
+bool BuyUpgrade(Bot& bot)
+{
+    if (!UpgradesController::Instance)
+        return false;
+
+    std::optional<UpgradeType> best;
+    double bestCost = std::numeric_limits<double>::infinity();
+    for (const UpgradeType type : allUpgradeTypes) {
+        const UpgradeOffer offer = UpgradesController::Instance->OfferOf(type);
+        const double worth = offer.isMax ? 0 : WorthOf(type);
+        const double cost = offer.isFree ? 0 : offer.price;
+        if (worth > 0 && cost / worth < bestCost) {
+            bestCost = cost / worth;
+            best = type;
+        }
+    }
+    return best && UpgradesController::Instance->OfferOf(*best).isAllowed && TryBuy(bot, *best);
+}
+
+bool StopAtStation(Bot& bot)
+{
+    const Ref<SellingStation> station = SellingStation::Instance;
+    if (!station || !station->IsInteracting() || station->IsProcessingResources() ||
+        WagonCargo::Instance->UtilizedCapacity() == 0)
+        return false;
+    bot.LetGo();
+    bot.session.Frame();
+    return true;
+}
+
+bool Drive(Bot& bot)
+{
+    if (!TrainMovementController::Instance)
+        return false;
+    // Only a new touch starts the train.
+    if (!TrainMovementController::Instance->IsAccelerating())
+        bot.LetGo();
+    bot.HoldWorld();
+    return true;
+}
+
+constexpr AutoplayRule interfaceRules[] = {GoOnOrClose, BuyUpgrade, TryAnything};
+constexpr AutoplayRule drivingRules[] = {StopAtStation, Drive};
+
+} // namespace
+
+std::span<const AutoplayRule> InterfaceRules()
+{
+    return interfaceRules;
+}
+
+std::span<const AutoplayRule> DrivingRules()
+{
+    return drivingRules;
+}
+
+} // namespace sawline::playtest
