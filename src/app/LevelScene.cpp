@@ -15,6 +15,7 @@
 #include "train/camera/CameraFollow.h"
 #include "train/cargo/WagonCargo.h"
 #include "train/locomotive/Locomotive.h"
+#include "train/loot/LootParticlesEmitter.h"
 #include "train/movement/TrainMovementController.h"
 #include "train/upgrades/UpgradesController.h"
 #include "train/wagons/WagonsController.h"
@@ -22,6 +23,7 @@
 #include "ui/hud/CapacityScale.h"
 #include "ui/hud/Hud.h"
 #include "ui/popups/DiskFullPopUp.h"
+#include "ui/rewardline/RewardLinePanel.h"
 #include "ui/settings/Settings.h"
 #include "ui/upgrades/UpgradeBar.h"
 #include "ui/upgrades/UpgradeButtonLink.h"
@@ -108,6 +110,8 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildSettings(root, hud);
     LinkUpgradeButtons(BuildUpgradeBar(hud), train.upgrades);
     BuildCapacityScale(hud).Follow(train.cargo);
+    BuildRewardLine(hud);
+    BuildLootParticles(root, hud.coinsWallet);
 
     // Last, because the manager loads the level into everything else as soon as it is created.
     BuildPersistence(root, world, train, statsController);

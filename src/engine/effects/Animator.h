@@ -26,6 +26,8 @@ public:
 
     // Starts a state from its beginning, whatever the transitions say.
     void Play(std::string_view stateName, float fade = 0);
+    // Jumps to a point of the playing state, 0..1, without its events.
+    void SetProgress(float value) { progress = value; }
     const std::string& StateName() const { return state->name; }
 
 private:

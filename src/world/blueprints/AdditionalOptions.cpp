@@ -1,6 +1,7 @@
 #include "world/blueprints/AdditionalOptions.h"
 
 #include "engine/assets/JsonReader.h"
+#include "train/loot/InWorldLootPreset.h"
 
 namespace sawline {
 
@@ -8,7 +9,9 @@ void ReadJson(const JsonReader& reader, std::shared_ptr<ITileAdditionalOption>& 
 {
     if (reader.Members().size() != 1 || !reader.value.Find("LootOption"))
         reader.Fail("must have the one member \"LootOption\"");
-    result = std::make_shared<LootOption>(reader.Member("LootOption").Read<LootOption>());
+    const auto option = std::make_shared<LootOption>(reader.Member("LootOption").Read<LootOption>());
+    InWorldLootPreset::Load(option->preset); // so that a broken table stops the start
+    result = option;
 }
 
 } // namespace sawline

@@ -5,6 +5,7 @@
 #include "progression/features/FeaturesUnlocker.h"
 #include "progression/levels/ProgressTracker.h"
 #include "progression/stats/VisualizationType.h"
+#include "train/loot/LootParticlesEmitter.h"
 #include "train/riders/BaseTrackUser.h"
 #include "world/blueprints/ResourceTileBlueprint.h"
 #include "world/collectables/CollectablesDrop.h"
@@ -18,10 +19,19 @@ namespace {
 constexpr float burnVfxOverrun = 0.75f; // seconds that the flames are given beyond the fire's duration
 constexpr float burnFadeDuration = 1;
 constexpr float burnJitter = 0.1f; // as a share of the time between two hits
+constexpr int goldParticlesCount = 12;
+constexpr double nitroFuelAmount = 10;
 
 bool Has(std::span<const VisualizationType> types, VisualizationType type)
 {
     return std::ranges::find(types, type) != types.end();
+}
+
+void EmitLoot(const IResourceTileVisual& source, LootParticlePresetType preset, LootType type, int count, double each)
+{
+    const Transform& transform = source.GetTransform();
+    LootParticlesEmitter::Instance->Emit(
+        {preset, transform.Rotation(), transform.Position(), {{type, count}}, {{type, each}}});
 }
 
 } // namespace
@@ -125,7 +135,9 @@ void ResourceTile::ShowReaction(Vec3 origin, bool isCrit, bool isHeavy)
 
 void ResourceTile::HandleDestruction(Vec3 origin, DamageType damageType)
 {
-    if (resourceType == ResourceTypeID::Nitro)
+    if (resourceType == ResourceTypeID::Gold)
+        HandleGoldDestruction();
+    else if (resourceType == ResourceTypeID::Nitro)
         HandleNitroDestruction();
     else if (resourceType == ResourceTypeID::Firework && visual)
         HandleFireworkDestruction();
@@ -152,8 +164,17 @@ void ResourceTile::HandleFireworkDestruction()
     });
 }
 
+void ResourceTile::HandleGoldDestruction() const
+{
+    if (visual)
+        EmitLoot(*visual, LootParticlePresetType::ResourceTile, LootType::Gold, goldParticlesCount,
+                 TotalPrice() / goldParticlesCount);
+}
+
 void ResourceTile::HandleNitroDestruction()
 {
+    if (visual)
+        EmitLoot(*visual, LootParticlePresetType::Nitro, LootType::Nitro, 1, nitroFuelAmount);
     FeaturesUnlocker::UnLock(UnLockableFeatureType::Nitro);
 }
 

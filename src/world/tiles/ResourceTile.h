@@ -72,6 +72,7 @@ private:
     void ShowImpact(Vec3 origin, bool hasShockwave);
     void ShowReaction(Vec3 origin, bool isCrit, bool isHeavy);
     void HandleDestruction(Vec3 origin, DamageType damageType);
+    void HandleGoldDestruction() const;
     void HandleFireworkDestruction();
     void HandleNitroDestruction();
     void Destroy();

@@ -9,6 +9,7 @@
 #include "world/visuals/MaterialsPicker.h"
 #include "world/visuals/ResourceTileVisualAnimator.h"
 #include "world/visuals/ResourcesContainer.h"
+#include "world/visuals/WoodenBoxTileVisual.h"
 
 namespace sawline {
 
@@ -26,24 +27,30 @@ void TintChips(PoolableVfx& effect, Color color)
         settings.startColor = color;
 }
 
+std::shared_ptr<ResourceTileVisual> CreatePlain(SceneObject& parent, ResourceTile& tile,
+                                                const ResourceTileBlueprint& blueprint)
+{
+    const Model& model = Model::Load(blueprint.prefab, blueprint.palette);
+    auto& renderer = parent.AddChildWith<MeshRenderer>("Tile", model.AsMesh());
+    renderer.castsShadows = renderer.receivesShadows = false;
+    return std::make_shared<ResourceTileVisual>(renderer.Object(), renderer, model.ChildMeshes(), tile, blueprint);
+}
+
 } // namespace
 
 std::shared_ptr<IResourceTileVisual> ResourceTileVisual::GetNewInstance(const TransformData& placement, Vec3 direction,
                                                                         ResourceTile& tile,
                                                                         const ResourceTileBlueprint& blueprint)
 {
-    const Model& file = Model::Load(blueprint.prefab, blueprint.palette);
-    auto& renderer = ResourcesContainer::Instance->Object().AddChildWith<MeshRenderer>("Tile", file.AsMesh());
-    renderer.castsShadows = renderer.receivesShadows = false;
-
-    Transform& transform = renderer.GetTransform();
+    SceneObject& container = ResourcesContainer::Instance->Object();
+    const std::shared_ptr<IResourceTileVisual> visual = blueprint.visual == ResourceTileVisualType::WoodenBox
+                                                            ? WoodenBoxTileVisual::Create(container, tile, blueprint)
+                                                            : CreatePlain(container, tile, blueprint);
+    Transform& transform = visual->GetTransform();
     transform.SetRotation(direction == Vec3(0) ? FromEuler(placement.rotation) : LookRotation(direction));
     transform.SetPosition(placement.position);
     transform.SetLocalScale(placement.scale);
-
-    const bool isOnePiece = blueprint.visual == ResourceTileVisualType::WoodenBox;
-    const auto stages = isOnePiece ? std::span(&file.AsMesh(), 1) : std::span(file.ChildMeshes());
-    return std::make_shared<ResourceTileVisual>(renderer.Object(), renderer, stages, tile, blueprint);
+    return visual;
 }
 
 ResourceTileVisual::ResourceTileVisual(SceneObject& root, MeshRenderer& renderer,

@@ -1,0 +1,25 @@
+// A picture that a colour covers by its alpha, for blinks.
+varying vec2 vUv;
+varying vec4 vColor;
+
+#ifdef VERTEX
+#include "include/vertex.glsl"
+
+void main()
+{
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = ClipPosition(WorldPosition(aPosition));
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 _FillColor = vec4(0);
+
+void main()
+{
+    vec4 picture = texture(_MainTex, vUv) * vColor;
+    fragColor = vec4(mix(picture.rgb, _FillColor.rgb, _FillColor.a), picture.a);
+}
+#endif

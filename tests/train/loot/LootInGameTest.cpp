@@ -1,0 +1,76 @@
+#include "engine/scene/Scenes.h"
+#include "persistence/wallet/Inventory.h"
+#include "playtest/Session.h"
+#include "train/loot/InWorldLootDropper.h"
+#include "train/loot/LootParticlesEmitter.h"
+#include "ui/rewardline/RewardLinePanel.h"
+#include "world/level/GridCreator.h"
+#include "world/tiles/ResourceTile.h"
+#include "world/track/TrackNode.h"
+
+#include <gmock/gmock.h>
+
+namespace sawline::test {
+namespace {
+
+// Loot in the first level, at the frame rate of the parameter.
+class LootInGame : public testing::TestWithParam<int> {
+protected:
+    LootInGame()
+    {
+        session.WaitUntil([] { return Scenes::ActiveIndex() == 1; }, 5);
+        session.Wait(0.5);
+    }
+
+    template<class T>
+    static std::shared_ptr<T> First(const auto& predicate)
+    {
+        GridGeneric& grid = Scenes::FindFirst<GridCreator>()->Grid();
+        for (Vec2Int cell : CellRange(grid.Size()))
+            if (T* object = grid.Find<T>(cell); object && predicate(*object))
+                return Share(*object);
+        throw std::logic_error("The level has none");
+    }
+
+    static std::shared_ptr<ResourceTile> Break(ResourceTypeID type)
+    {
+        const auto tile = First<ResourceTile>([&](const ResourceTile& each) { return each.ResourceType() == type; });
+        tile->SetDamage(*First<TrackNode>([](const TrackNode&) { return true; }), tile->MaxHp(), DamageType::Effect);
+        return tile;
+    }
+
+    playtest::Session session{{.fps = GetParam()}};
+    Inventory& wallet = Inventory::Shared();
+};
+
+TEST_P(LootInGame, AGoldTilePaysItsWorthInTwelveLandings)
+{
+    int landings = 0;
+    wallet.coins.OnValueChanged.SubscribeForever([&] { ++landings; });
+    const auto gold = Break(ResourceTypeID::Gold);
+    EXPECT_EQ(landings, 0);
+    session.Wait(5);
+    EXPECT_EQ(landings, 12);
+    EXPECT_NEAR(wallet.coins.Value(), gold->TotalPrice(), 1e-6);
+}
+
+TEST_P(LootInGame, ABoxIsCreditedOnceShownOnTheRewardLineAndThenFreesItsCell)
+{
+    const auto box = Break(ResourceTypeID::WoodenBox);
+    const double firstBoxCoins = InWorldLootDropper::GetAdaptiveCost(*box, 3);
+    session.Wait(1);
+    EXPECT_EQ(box->grid.GetGridObject(box->coords), box.get());
+
+    EXPECT_TRUE(session.WaitUntil([] { return RewardLinePanel::Instance->IsVisible(); }, 3));
+    session.Wait(6);
+    EXPECT_FALSE(RewardLinePanel::Instance->IsVisible());
+    EXPECT_TRUE(box->grid.Find<EmptyTile>(box->coords));
+    EXPECT_NEAR(wallet.coins.Value(), firstBoxCoins, 1e-6);
+    EXPECT_THAT(wallet.gems.Value(), testing::AnyOf(3, 5, 8));
+    EXPECT_EQ(wallet.tnt.Value(), 0) << "TNT is still locked";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, LootInGame, testing::Values(15, 144));
+
+} // namespace
+} // namespace sawline::test
