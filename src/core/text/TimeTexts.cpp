@@ -1,10 +1,10 @@
 #include "core/text/TimeTexts.h"
 
+#include "core/text/CalendarTime.h"
 #include "engine/math/Format.h"
 #include "engine/platform/Platform.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,8 +12,6 @@
 
 namespace sawline::Helpers {
 namespace {
-
-namespace chrono = std::chrono;
 
 constexpr std::size_t timestampFields = 6;
 
@@ -33,24 +31,11 @@ bool IsNumber(std::string_view field, std::size_t minDigits, std::size_t maxDigi
 
 std::optional<UtcTime> ParseTimestamp(std::string_view text)
 {
-    static constexpr std::array<int, timestampFields> highest{9999, 12, 31, 23, 59, 59};
-
     const std::vector<std::string_view> fields = SplitAtDashes(text);
     if (fields.size() < timestampFields)
         return std::nullopt;
-
-    std::array<int, timestampFields> numbers{};
-    for (std::size_t i = 0; i < timestampFields; ++i) {
-        numbers[i] = ParseInt(fields[i]).value_or(-1);
-        if (numbers[i] < 0 || numbers[i] > highest[i])
-            return std::nullopt;
-    }
-
-    const auto [year, month, day, hour, minute, second] = numbers;
-    const chrono::year_month_day date = chrono::year(year) / month / day;
-    if (year < 1 || !date.ok())
-        return std::nullopt;
-    return chrono::sys_days(date) + chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
+    const auto number = [&](std::size_t field) { return ParseInt(fields[field]).value_or(-1); };
+    return CalendarTime{number(0), number(1), number(2), number(3), number(4), number(5)}.ToTime();
 }
 
 } // namespace
@@ -73,12 +58,8 @@ std::string SecondsToDefaultFormat(int seconds)
 
 std::string SerializeTime(UtcTime time)
 {
-    const chrono::sys_days midnight = chrono::floor<chrono::days>(time);
-    const chrono::year_month_day date(midnight);
-    const chrono::hh_mm_ss clock(time - midnight);
-    return fmt::format("{}-{}-{}-{}-{}-{}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                       static_cast<unsigned>(date.day()), clock.hours().count(), clock.minutes().count(),
-                       clock.seconds().count());
+    const auto [year, month, day, hour, minute, second] = CalendarTime::Of(time);
+    return fmt::format("{}-{}-{}-{}-{}-{}", year, month, day, hour, minute, second);
 }
 
 UtcTime DeserializeTime(std::string_view text)

@@ -1,0 +1,16 @@
+#include "targeting/remote/KestrixSetup.h"
+
+#include "targeting/remote/Kestrix.h"
+#include "world/level/LevelBalance.h"
+
+namespace sawline {
+
+void KestrixSetup::OnCreate()
+{
+    if (isInitialized)
+        return;
+    miningDifficulty = FloatKX(Config<DifficultyConfig>().miningDifficulty, "mining_difficulty");
+    Kestrix::Initialize([] { isInitialized = true; });
+}
+
+} // namespace sawline
