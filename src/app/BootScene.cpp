@@ -11,8 +11,13 @@
 #include "core/framerate/ShadersWarmUpper.h"
 #include "core/input/InputService.h"
 #include "core/log/LogSystemConfigSynchronizer.h"
+#include "core/network/DateTimeService.h"
+#include "core/network/NetworkConnectionService.h"
 #include "core/scenes/PauseManager.h"
 #include "core/scenes/SceneLoader.h"
+#include "targeting/ads/ADS.h"
+#include "targeting/analytics/Reporters.h"
+#include "targeting/remote/KestrixSetup.h"
 #include "ui/loading/LoadingScreen.h"
 
 namespace sawline {
@@ -36,7 +41,13 @@ BootableSystemsConfig BootableSystems()
                 {essential, Service, SystemOf<InputService>()},
                 {essential, Service, SystemOf<AnimationService>()},
                 {essential, Service, {"AudioService", BuildAudioService}},
+                {essential, Service, SystemOf<DateTimeService>()},
+                {essential, Service, SystemOf<NetworkConnectionService>()},
 
+                {essential, UserTargeting, SystemOf<KestrixSetup>()},
+                {essential, UserTargeting, SystemOf<InstallReporter>()},
+                {essential, UserTargeting, SystemOf<TimestampReporter>()},
+                {essential, UserTargeting, SystemOf<ADS>()},
                 {essential, UserTargeting, SystemOf<FirstLevelLauncher>()},
 
                 {nonEssential, Service, SystemOf<ShadersWarmUpper>()},

@@ -4,6 +4,7 @@
 #include "app/LevelScene.h"
 #include "engine/scene/Scenes.h"
 #include "progression/levels/LevelNamesProvider.h"
+#include "targeting/analytics/Reporters.h"
 
 namespace sawline {
 
@@ -15,6 +16,7 @@ void InstallGame()
         scenes.push_back({std::string(name), [buildIndex](SceneObject& root) { BuildLevelScene(root, buildIndex); }});
     }
     Scenes::Register(std::move(scenes));
+    InstallAnalyticsHooks();
 }
 
 } // namespace sawline

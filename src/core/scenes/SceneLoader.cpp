@@ -13,7 +13,7 @@ void SceneLoader::LoadScene(int sceneIndex)
 
 int SceneLoader::ClampSceneIndex(int index)
 {
-    const int levelScenes = Scenes::Count() - 1;
+    const int levelScenes = std::max(1, Scenes::Count() - 1);
     return index <= levelScenes ? index : (index - 1) % levelScenes + 1;
 }
 

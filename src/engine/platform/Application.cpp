@@ -18,6 +18,22 @@ namespace {
 
 std::atomic<bool> isQuitRequested = false;
 bool isInBackground = false;
+bool isPaused = false;
+Ref<SceneObject> holdingOverlay;
+
+void UpdateAppPause()
+{
+    const bool shouldPause = isInBackground || holdingOverlay;
+    if (std::exchange(isPaused, shouldPause) == shouldPause)
+        return;
+    if (isPaused)
+        Input::FeedFocusLoss();
+    if (AudioOutput* audio = AudioOutput::Current())
+        audio->SetPaused(isPaused);
+    Scenes::DeliverAppPause(isPaused);
+    if (isPaused)
+        Platform::Prefs().Save();
+}
 
 } // namespace
 
@@ -39,6 +55,16 @@ bool IsQuitRequested()
 bool IsInBackground()
 {
     return isInBackground;
+}
+
+void HoldGameBehind(SceneObject& overlay)
+{
+    holdingOverlay = overlay;
+}
+
+void ReleaseGame()
+{
+    holdingOverlay = nullptr;
 }
 
 void CatchQuitSignals()
@@ -64,7 +90,12 @@ void Step(double elapsed)
         Time::PassInBackground(elapsed);
         return;
     }
-    Time::BeginFrame(elapsed);
+    UpdateAppPause();
+    Scenes::RunAlone(holdingOverlay);
+    if (holdingOverlay)
+        Time::BeginHeldFrame(elapsed);
+    else
+        Time::BeginFrame(elapsed);
     Input::BeginFrame();
     Platform::Http().Poll();
     Scenes::Step(Pointer::DeliverEvents);
@@ -80,15 +111,8 @@ void Draw()
 
 void SetInBackground(bool value)
 {
-    if (std::exchange(isInBackground, value) == value)
-        return;
-    if (isInBackground)
-        Input::FeedFocusLoss();
-    if (AudioOutput* audio = AudioOutput::Current())
-        audio->SetPaused(isInBackground);
-    Scenes::DeliverAppPause(isInBackground);
-    if (isInBackground)
-        Platform::Prefs().Save();
+    isInBackground = value;
+    UpdateAppPause();
 }
 
 void Close()

@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace sawline {
+class SceneObject;
+}
+
 // The life of the process, the same in the window, in playtest and in the tests: a start, frames, spells in the
 // background and a close.
 namespace sawline::Application {
@@ -22,6 +26,11 @@ inline bool mayDimScreen = true;
 void Quit();
 bool IsQuitRequested();
 bool IsInBackground();
+
+// From the next frame on only this full-screen overlay runs, and to all else it is an app pause. The hold ends with
+// ReleaseGame or with the overlay.
+void HoldGameBehind(SceneObject& overlay);
+void ReleaseGame();
 
 // The rest is for whoever runs the loop.
 

@@ -16,6 +16,13 @@ public:
     static void Refresh(Component& component);
     static void ActivityChanged(const SceneObject& root);
 
+    // While an object runs alone, no component outside it is stepped and no routine of one goes on.
+    static inline Ref<SceneObject> runningAlone;
+    static bool IsHeld(const Component& component)
+    {
+        return runningAlone && !component.Object().IsInside(*runningAlone);
+    }
+
     static void RunFirstFrames();
     static void RunFrames();
     static void RunLateFrames();

@@ -1,6 +1,6 @@
 #include "engine/scene/RoutineRun.h"
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Lifecycle.h"
 
 #include <vector>
 
@@ -32,7 +32,7 @@ void RoutineRun::ResumeDue()
 void RoutineRun::ResumeAtEndOfFrame()
 {
     for (size_t i = 0, count = runs.size(); i < count; ++i)
-        if (!runs[i]->hasEnded && runs[i]->waiting == Waiting::EndOfFrame)
+        if (!runs[i]->hasEnded && runs[i]->waiting == Waiting::EndOfFrame && !Lifecycle::IsHeld(runs[i]->owner))
             runs[i]->Step();
     std::erase_if(runs, [](const auto& run) { return run->hasEnded; });
 }
@@ -62,7 +62,7 @@ void RoutineRun::WaitFor(Waiting what, double time)
 
 bool RoutineRun::IsDue() const
 {
-    if (hasEnded || waitingSinceFrame == Time::FrameCount())
+    if (hasEnded || waitingSinceFrame == Time::FrameCount() || Lifecycle::IsHeld(owner))
         return false;
     switch (waiting) {
     case Waiting::Frame:

@@ -38,7 +38,7 @@ void DestroyChildren(const SceneObject& root)
 
 void AdvanceLoad()
 {
-    if (!pendingLoad)
+    if (!pendingLoad || Lifecycle::runningAlone)
         return;
     pendingLoad->progress = std::min(pendingLoad->progress + loadProgressPerFrame, 1.0f);
     if (pendingLoad->progress < 1)
@@ -118,6 +118,11 @@ void LoadNow(int buildIndex)
 void DeliverAppPause(bool isPaused)
 {
     Lifecycle::DeliverAppPause(std::array{&Root(), &KeptRoot()}, isPaused);
+}
+
+void RunAlone(Ref<SceneObject> object)
+{
+    Lifecycle::runningAlone = std::move(object);
 }
 
 void DestroyEverything()

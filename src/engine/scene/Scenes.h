@@ -50,6 +50,8 @@ SceneObject* FindWithTag(std::string_view tag);
 // For the main loop, between frames.
 void LoadNow(int buildIndex);
 void DeliverAppPause(bool isPaused);
+// Lets only what lies inside that object take part in the frames; all else stands still until it is given null.
+void RunAlone(Ref<SceneObject> object);
 void DestroyEverything();
 
 // One frame, after Time::BeginFrame: a pending load, first frames, `deliverInput`, frames, routines, late frames,

@@ -1,5 +1,7 @@
 #include "engine/scene/StepList.h"
 
+#include "engine/scene/Lifecycle.h"
+
 namespace sawline {
 
 StepList::StepList(Step step)
@@ -21,7 +23,7 @@ void StepList::Run()
 {
     AdmitNewcomers();
     for (Component* component : members)
-        if (component->isRunning)
+        if (component->isRunning && !Lifecycle::IsHeld(*component))
             Call(*component);
 
     std::erase_if(members, [this](Component* component) {

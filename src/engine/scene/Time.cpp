@@ -14,6 +14,13 @@ void Time::BeginFrame(double elapsed)
     ++frameCount;
 }
 
+void Time::BeginHeldFrame(double elapsed)
+{
+    const double heldAt = now;
+    BeginFrame(elapsed);
+    now = heldAt;
+}
+
 void Time::PassInBackground(double elapsed)
 {
     unscaledNow += elapsed;

@@ -24,6 +24,8 @@ public:
 
     // For the main loop: begins a frame that follows the last by that much foreground time.
     static void BeginFrame(double elapsed);
+    // Begins a frame that counts for the unscaled clock only.
+    static void BeginHeldFrame(double elapsed);
     static void PassInBackground(double elapsed);
 
 private:

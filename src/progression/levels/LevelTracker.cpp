@@ -4,6 +4,7 @@
 #include "persistence/LongtermValue.h"
 #include "progression/levels/LevelNamesProvider.h"
 #include "progression/levels/TimeTracker.h"
+#include "targeting/analytics/AnalyticsHandler.h"
 
 namespace sawline {
 
@@ -18,14 +19,17 @@ LongtermValue<int> activeLevel(Module::UserMetrics, "activeLevel", noLevelYet);
 
 int LevelTracker::ActiveLevel()
 {
-    if (activeLevel.Get() == noLevelYet)
+    if (activeLevel.Get() == noLevelYet) {
         activeLevel.Set(1);
+        AnalyticsHandler::ReportLevelStart();
+    }
     return activeLevel.Get();
 }
 
 void LevelTracker::SetActiveLevel(int level)
 {
     activeLevel.Set(level);
+    AnalyticsHandler::ReportLevelStart();
     TimeTracker::ResetTimer();
 }
 

@@ -1,5 +1,6 @@
 #include "targeting/remote/KestrixSetup.h"
 
+#include "engine/assets/Assets.h"
 #include "targeting/remote/Kestrix.h"
 #include "world/level/LevelBalance.h"
 

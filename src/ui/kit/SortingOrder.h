@@ -19,10 +19,12 @@ inline constexpr int tutorialOverPopup = 250; // veil and hand of a step inside 
 inline constexpr int winPanel = 300;
 inline constexpr int prompt = 350; // may interrupt anything above: offers, the rating prompt, notices
 inline constexpr int ad = 400;
-inline constexpr int blocker = 500; // consent, offline, disk full
+inline constexpr int blocker = 500; // offline, disk full
 inline constexpr int loading = 600;
+inline constexpr int consent = 650; // asked over the loading screen
 inline constexpr int developerTools = 700;
 inline constexpr int dropdownList = 800;
+inline constexpr int adCard = 900; // nothing else runs while it is up, so nothing may cover it
 } // namespace SortingOrder
 
 } // namespace sawline

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "progression/levels/LevelTracker.h"
+#include "targeting/remote/KestrixSetup.h"
 
 namespace sawline {
 
@@ -20,7 +21,8 @@ DifficultyInputs DifficultyInputs::Current()
 {
     return {.activeLevel = LevelTracker::ActiveLevel(),
             .activeLoop = LevelTracker::ActiveLoop(),
-            .remoteDifficulty = Config<DifficultyConfig>().miningDifficulty};
+            .remoteDifficulty = KestrixSetup::miningDifficulty ? KestrixSetup::miningDifficulty->Value()
+                                                               : Config<DifficultyConfig>().miningDifficulty};
 }
 
 void LevelBalance::Initialize(DifficultyInputs inputs)

@@ -3,8 +3,10 @@
 #include "engine/math/Random.h"
 #include "progression/events/ResourceTileEventBus.h"
 #include "progression/features/FeaturesUnlocker.h"
+#include "progression/levels/LevelTracker.h"
 #include "progression/levels/ProgressTracker.h"
 #include "progression/stats/VisualizationType.h"
+#include "targeting/analytics/AnalyticsHandler.h"
 #include "train/loot/LootParticlesEmitter.h"
 #include "train/riders/BaseTrackUser.h"
 #include "world/blueprints/ResourceTileBlueprint.h"
@@ -180,7 +182,13 @@ void ResourceTile::HandleNitroDestruction()
 
 void ResourceTile::Destroy()
 {
+    // The grid may hold the last reference to this tile.
+    const CollectableResourcesConfig& collectables = collectableResourcesConfig;
+    const bool isBox = resourceType == ResourceTypeID::WoodenBox;
     grid.Place<EmptyTile>(coords);
+    AnalyticsHandler::ReportGlobalProgress(collectables);
+    if (isBox && LevelTracker::ActiveLevel() == 1)
+        AnalyticsHandler::ReportBoxDestroyedOfferwall();
 }
 
 void ResourceTile::Burn(BaseTrackUser& locomotive, const BurningData& burningData)
