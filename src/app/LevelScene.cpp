@@ -2,6 +2,7 @@
 
 #include "core/pools/VfxPool.h"
 #include "core/scenes/CoroutineRunner.h"
+#include "core/scenes/SceneLocksReleaser.h"
 #include "devtools/persistence/PersistenceOverrider.h"
 #include "items/blueprints/BlueprintsStorage.h"
 #include "persistence/PersistenceManager.h"
@@ -20,13 +21,18 @@
 #include "train/upgrades/UpgradesController.h"
 #include "train/wagons/WagonsController.h"
 #include "ui/effects/FloatingTextEmitter.h"
+#include "ui/hud/AdWarning.h"
 #include "ui/hud/CapacityScale.h"
 #include "ui/hud/Hud.h"
+#include "ui/hud/InventoryButton.h"
+#include "ui/map/Map.h"
 #include "ui/popups/DiskFullPopUp.h"
 #include "ui/rewardline/RewardLinePanel.h"
 #include "ui/settings/Settings.h"
 #include "ui/upgrades/UpgradeBar.h"
 #include "ui/upgrades/UpgradeButtonLink.h"
+#include "ui/win/WinPanel.h"
+#include "ui/win/WinPanelController.h"
 #include "world/expansion/GridUpdater.h"
 #include "world/level/GridCreator.h"
 #include "world/level/LevelFile.h"
@@ -44,6 +50,7 @@ namespace {
 void BuildServices(SceneObject& root)
 {
     root.AddChildWith<CoroutineRunner>("CoroutineRunner");
+    root.AddChildWith<SceneLocksReleaser>("SceneLocksReleaser");
     root.AddChildWith<VfxPool>("VfxPool");
     BuildFloatingTexts(root);
     root.AddChildWith<TimeTracker>("TimeTracker");
@@ -112,6 +119,10 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildCapacityScale(hud).Follow(train.cargo);
     BuildRewardLine(hud);
     BuildLootParticles(root, hud.coinsWallet);
+    BuildInventoryButton(hud);
+    BuildAdWarning(hud);
+    WinPanel& winPanel = BuildWinPanel(root, hud, BuildMap(root, hud));
+    root.AddChildWith<WinPanelController>("WinPanelController", winPanel, train.movement);
 
     // Last, because the manager loads the level into everything else as soon as it is created.
     BuildPersistence(root, world, train, statsController);

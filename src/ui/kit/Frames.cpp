@@ -45,12 +45,22 @@ Frame AddFullScreen(Parent parent, std::string name, const FullScreenOptions& op
     RectTransform& window = AddSafeArea(layer.object);
     RectTransform& content = AddRect(window, "Content", Place::Fill({.top = headerHeight}));
 
-    const Place ribbon = Place::Inside(Anchor::top, {screenRibbonWidth, ribbonHeight}, {0, Space::medium});
-    Frame frame{layer, backdrop, window, content, AddRibbon(window, options.title, ribbon, options.ribbon)};
+    Frame frame{layer, backdrop, window, content, AddScreenTitle(window, options.title, options.ribbon)};
     if (options.hasCloseButton)
-        frame.closeButton = AddCloseButton(window, Anchor::topRight,
-                                           -Vec2(Space::medium + Sizes::touchTarget / 2) - Vec2(0, Space::tiny));
+        frame.closeButton = AddScreenCloseButton(window);
     return frame;
+}
+
+Text& AddScreenTitle(Parent safeArea, std::string title, Tone ribbon)
+{
+    const Place place = Place::Inside(Anchor::top, {screenRibbonWidth, ribbonHeight}, {0, Space::medium});
+    return AddRibbon(safeArea, std::move(title), place, ribbon);
+}
+
+ThemedButton& AddScreenCloseButton(Parent safeArea)
+{
+    return AddCloseButton(safeArea, Anchor::topRight,
+                          -Vec2(Space::medium + Sizes::touchTarget / 2) - Vec2(0, Space::tiny));
 }
 
 } // namespace sawline

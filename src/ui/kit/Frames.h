@@ -49,4 +49,8 @@ struct FullScreenOptions {
 // A patterned backdrop with the title ribbon and the close button along the top of the safe area.
 Frame AddFullScreen(Parent parent, std::string name, const FullScreenOptions& options);
 
+// Its ribbon and its close button, for a screen with a backdrop of its own.
+Text& AddScreenTitle(Parent safeArea, std::string title, Tone ribbon = Tone::Orange);
+ThemedButton& AddScreenCloseButton(Parent safeArea);
+
 } // namespace sawline

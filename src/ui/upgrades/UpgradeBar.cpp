@@ -4,6 +4,7 @@
 #include "ui/hud/Hud.h"
 #include "ui/kit/Kit.h"
 #include "ui/upgrades/DestructibleObject2D.h"
+#include "ui/upgrades/WagonIcons.h"
 
 namespace sawline {
 
@@ -64,6 +65,28 @@ void AddLevelTag(UpgradeButton& button)
     button.secondaryField = AddLabel(tag, "", Place::Fill(), {.role = TextRole::Small, .finish = TextFinish::Flat});
 }
 
+void AddNextWagon(RectTransform& picture)
+{
+    auto& icon = picture.Object().Add<AddWagonsIconUpdater>();
+    icon.wagonIcon = AddIcon(picture, Sprite(), Place::Inside(Anchor::top, Vec2(92), {0, -2}));
+    AddIcon(picture, "plus", Place::At(Anchor::center, Vec2(50), {66, Space::medium}));
+
+    const ProgressBar bar = AddProgressBar(picture, Place::Inside(Anchor::bottom, {170, 34}), Tone::Gold);
+    bar.label.format.size = Config<Theme>().smallestText;
+    auto& amount = picture.Object().Add<WagonAmountHandler>();
+    amount.text = bar.label;
+    amount.progressBar = bar.fill;
+    amount.iconUpdater = icon;
+}
+
+void AddMergingPair(RectTransform& picture)
+{
+    auto& icons = picture.Object().Add<MergeWagonsIconUpdater>();
+    for (const Vec2& side : {Anchor::left, Anchor::right})
+        icons.wagonIcons.emplace_back(AddIcon(picture, Sprite(), Place::Inside(side, Vec2(100))));
+    AddIcon(picture, "arrow-up", Place::Inside(Anchor::bottom, Vec2(56)));
+}
+
 } // namespace
 
 UpgradeBar BuildUpgradeBar(const Hud& hud)
@@ -79,6 +102,8 @@ UpgradeBar BuildUpgradeBar(const Hud& hud)
     AddLevelTag(bar.addWagon);
     AddLevelTag(bar.increaseSpeed);
     AddLevelTag(bar.increaseCapacity);
+    AddNextWagon(*bar.addWagon.picture);
+    AddMergingPair(*bar.mergeWagons.picture);
     AddIcon(*bar.increaseSpeed.picture, "upgrades/speed");
     AddIcon(*bar.increaseCapacity.picture, "upgrades/cargo");
     return bar;

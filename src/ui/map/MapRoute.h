@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+namespace sawline {
+
+struct MapConfig;
+
+// The road that leads up to an island. The middle ones are short, and start or end in the middle of the map.
+enum class MapRoad { Left, Right, MiddleIslandLeft, MiddleIslandRight };
+
+// One island as the map shows it.
+struct MapStop {
+    int level = 1;
+    float x = 0;
+    MapRoad road = MapRoad::Left;
+    bool isBottom = false; // no road leads to it
+};
+
+// The islands around a level, from the top of the map down. They zigzag, and where one loop of the game meets the next,
+// the lower of two that point the same way lies in the middle.
+std::vector<MapStop> PlanMapRoute(const MapConfig& config, int activeLevel);
+
+} // namespace sawline

@@ -1,0 +1,91 @@
+#include "ui/win/WinPanelAnimator.h"
+
+#include "core/audio/AudioService.h"
+#include "core/motion/Progress.h"
+#include "core/motion/VTween.h"
+
+namespace sawline {
+
+namespace {
+
+constexpr float flyInDuration = 0.75f;
+constexpr float popInDuration = 0.2f;
+constexpr float shineDuration = 0.6f;
+constexpr float overshoot = 2;
+
+Routine PopIn(Ref<CanvasGroup> group, Ref<Transform> scaled, float (*fade)(float) = VTween::OutQuart)
+{
+    for (float time : Phase(popInDuration)) {
+        scaled->SetLocalScale(VTween::OutBack(time, overshoot));
+        group->alpha = fade(time);
+        co_await NextFrame();
+    }
+    scaled->SetLocalScale(1);
+    WinPanelAnimator::SetActiveCanvasGroup(*group, true);
+}
+
+} // namespace
+
+void WinPanelAnimator::PlayAppearenceAnimation()
+{
+    rewards = rewardsContent->AllInChildren<LevelRewardView>();
+    for (const Ref<CanvasGroup>& group : {backgroundCanvasGroup, levelCompleteGroup, claimButtonGroup, rewardGroup})
+        SetActiveCanvasGroup(*group, false);
+    rewardsContent->SetActive(false);
+    for (const LevelRewardView* view : rewards)
+        view->Object().SetActive(false);
+    StartRoutine(Appear());
+}
+
+void WinPanelAnimator::SetActiveCanvasGroup(CanvasGroup& group, bool isActive)
+{
+    group.alpha = isActive ? 1 : 0;
+    group.SetTouchable(isActive);
+}
+
+Routine WinPanelAnimator::Appear()
+{
+    co_await FlyIn();
+    AudioService::Instance->PlaySfx(SfxTypeID::MultipleMergedItemAppear);
+    co_await PopIn(levelCompleteGroup, levelCompleteGroup->GetTransform());
+    AudioService::Instance->PlaySfx(SfxTypeID::MultipleMergedItemAppear);
+    co_await PopIn(rewardGroup, rewardTextTransform);
+
+    rewardsContent->SetActive(true);
+    for (const LevelRewardView* view : rewards) {
+        view->Object().SetActive(true);
+        view->Vfx->Play();
+        AudioService::Instance->PlaySfx(SfxTypeID::x10LootboxItemPlacement);
+        co_await PopIn(view->CanvasGroup, view->GetTransform(), VTween::OutQuint);
+    }
+
+    co_await PopIn(claimButtonGroup, claimButtonGroup->GetTransform());
+    co_await SweepShine();
+}
+
+Routine WinPanelAnimator::FlyIn()
+{
+    for (float time : Phase(flyInDuration)) {
+        congratsRibbon->SetAnchoredPosition(
+            LerpUnclamped(ribbonStartPosition, ribbonFinishPosition, VTween::OutBack(time, overshoot)));
+        trainIcon->SetAnchoredPosition(Lerp(trainStartPosition, trainFinishPosition, VTween::OutExpo(time)));
+        backgroundCanvasGroup->alpha = VTween::OutQuart(time);
+        co_await NextFrame();
+    }
+    congratsRibbon->SetAnchoredPosition(ribbonFinishPosition);
+    trainIcon->SetAnchoredPosition(trainFinishPosition);
+    SetActiveCanvasGroup(*backgroundCanvasGroup, true);
+}
+
+Routine WinPanelAnimator::SweepShine()
+{
+    trainShineLine->Object().SetActive(true);
+    for (float time : Phase(shineDuration)) {
+        trainShineLine->SetAnchoredPosition(
+            Lerp(trainShineStartPosition, trainShineFinishPosition, VTween::OutSine(time)));
+        co_await NextFrame();
+    }
+    trainShineLine->Object().SetActive(false);
+}
+
+} // namespace sawline
