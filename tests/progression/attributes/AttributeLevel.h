@@ -1,0 +1,48 @@
+#pragma once
+
+#include "playtest/Session.h"
+#include "progression/attributes/model/AttributeCatalog.h"
+#include "progression/attributes/system/AttributeSystem.h"
+#include "support/Interface.h"
+
+#include <gmock/gmock.h>
+
+namespace sawline::test {
+
+// The first level of the real game, with no attribute yet.
+class AttributeLevel : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(session.WaitUntil([] { return bool(AttributeSystem::Instance); }, 10));
+        session.Wait(1);
+    }
+
+    static const AttributeConfig& Named(std::string_view name)
+    {
+        return Config<AttributeCatalog>().attributes.at(name);
+    }
+
+    // The attribute as one that works every time.
+    static AttributeConfig Certain(std::string_view name)
+    {
+        AttributeConfig config = Named(name);
+        config.TriggerData.Probability = 1;
+        return config;
+    }
+
+    static void Add(const AttributeConfig& config) { AttributeSystem::Instance->AddAttribute(config); }
+    static void Remove(const AttributeConfig& config) { AttributeSystem::Instance->RemoveAttribute(config); }
+    static float Bonus(StatType stat) { return AttributeSystem::GetStatModifier(stat).GetBaseValueModifier(); }
+
+    // Writes build/release/pictures/<name>.png.
+    void TakePicture(std::string_view name)
+    {
+        session.Screenshot(); // opens the window
+        test::TakePicture(name);
+    }
+
+    playtest::Session session;
+};
+
+} // namespace sawline::test
