@@ -15,6 +15,7 @@
 #include "core/network/NetworkConnectionService.h"
 #include "core/scenes/PauseManager.h"
 #include "core/scenes/SceneLoader.h"
+#include "devtools/console/DebugConsole.h"
 #include "targeting/ads/ADS.h"
 #include "targeting/analytics/Reporters.h"
 #include "targeting/remote/KestrixSetup.h"
@@ -53,6 +54,8 @@ BootableSystemsConfig BootableSystems()
                 {nonEssential, Service, SystemOf<ShadersWarmUpper>()},
                 {nonEssential, Service, SystemOf<ScreenDimming>()},
                 {nonEssential, Service, SystemOf<FpsProfilingService>()},
+
+                {BootType::Debug, Debug, {"DebugConsole", BuildDebugConsole}},
             }};
 }
 

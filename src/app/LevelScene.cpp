@@ -3,6 +3,7 @@
 #include "core/pools/VfxPool.h"
 #include "core/scenes/CoroutineRunner.h"
 #include "core/scenes/SceneLocksReleaser.h"
+#include "devtools/overlays/DebugOverlays.h"
 #include "devtools/persistence/PersistenceOverrider.h"
 #include "items/blueprints/BlueprintsStorage.h"
 #include "persistence/PersistenceManager.h"
@@ -123,6 +124,8 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildAdWarning(hud);
     WinPanel& winPanel = BuildWinPanel(root, hud, BuildMap(root, hud));
     root.AddChildWith<WinPanelController>("WinPanelController", winPanel, train.movement);
+
+    BuildDebugOverlays(root, world.gridCreator);
 
     // Last, because the manager loads the level into everything else as soon as it is created.
     BuildPersistence(root, world, train, statsController);

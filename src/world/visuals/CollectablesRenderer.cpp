@@ -1,49 +1,13 @@
 #include "world/visuals/CollectablesRenderer.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/model/Model.h"
 #include "world/collectables/CollectableResource.h"
+#include "world/visuals/GroundFootprint.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace sawline {
-
-namespace {
-
-// The piece of the ground that a camera sees, in x and z, with its corners pushed outwards.
-class Footprint {
-public:
-    Footprint(const Camera& camera, float tolerance)
-    {
-        const Vec3 eye = camera.GetTransform().Position();
-        std::ranges::transform(camera.FrustumCorners(camera.farClip), corners.begin(), [eye](Vec3 corner) {
-            const Vec3 sight = Normalized(corner - eye);
-            const float distance = sight.y < 0 ? std::max(-eye.y / sight.y, 0.0f) : 0;
-            return Vec2(eye.x, eye.z) + Vec2(sight.x, sight.z) * distance;
-        });
-        const Vec2 middle = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
-        for (Vec2& corner : corners)
-            corner += Normalized(corner - middle) * tolerance;
-    }
-
-    bool Contains(Vec2 point) const
-    {
-        bool isInside = false;
-        Vec2 from = corners.back();
-        for (Vec2 to : corners) {
-            if ((point.y < from.y) != (point.y < to.y))
-                isInside ^= point.x < to.x + (point.y - to.y) * (from.x - to.x) / (from.y - to.y);
-            from = to;
-        }
-        return isInside;
-    }
-
-private:
-    std::array<Vec2, 4> corners;
-};
-
-} // namespace
 
 void CollectablesRenderer::Add(CollectableResource& collectable)
 {
@@ -63,7 +27,8 @@ void CollectablesRenderer::Remove(CollectableResource& collectable)
 
 void CollectablesRenderer::Submit(DrawList& list)
 {
-    const Footprint footprint(list.GetCamera(), cullingTolerance);
+    GroundFootprint footprint(list.GetCamera());
+    footprint.Expand(cullingTolerance);
     const Mat4 wagonRotation = cargoWagon ? glm::mat4_cast(cargoWagon->Rotation()) : Mat4(1);
 
     for (auto& [material, matrices] : renderMatricesBuffer)

@@ -31,7 +31,7 @@ std::shared_ptr<ResourceTileVisual> CreatePlain(SceneObject& parent, ResourceTil
                                                 const ResourceTileBlueprint& blueprint)
 {
     const Model& model = Model::Load(blueprint.prefab, blueprint.palette);
-    auto& renderer = parent.AddChildWith<MeshRenderer>("Tile", model.AsMesh());
+    auto& renderer = parent.AddChildWith<MeshRenderer>(blueprint.name, model.AsMesh());
     renderer.castsShadows = renderer.receivesShadows = false;
     return std::make_shared<ResourceTileVisual>(renderer.Object(), renderer, model.ChildMeshes(), tile, blueprint);
 }
