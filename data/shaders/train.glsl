@@ -47,7 +47,7 @@ void main()
     color = mix(color, mix(vec3(1.0, 0.2, 0.05), vec3(1.0, 0.85, 0.3), smoothstep(0.5, 0.9, radius)), heat);
 
     float shimmer = sin(vLocal.z * 11.0 + _Time * 9.0 + 2.0 * sin(vLocal.y * 8.0 + vLocal.x * 7.0 - _Time * 5.0));
-    color += (_GlowColor.rgb + 0.3) * _GlowNoisePower * 0.5 * smoothstep(0.2, 1.0, shimmer);
+    color += (_GlowColor.rgb + 0.3) * _GlowNoisePower * 0.25 * smoothstep(0.2, 1.0, shimmer);
     color += 0.8 * (1.0 - smoothstep(0.0, 0.18, abs(vLocal.z - mix(1.5, -1.5, _GlowLineProgress))));
     fragColor = vec4(color + _GlowColor.rgb * _GlowPower + _OverlayColor.rgb, 1.0);
 }

@@ -65,7 +65,9 @@ Train BuildRailway(SceneObject& root, const World& world, const Scenery& scenery
     const Vec2Int middle = world.gridCreator.Grid().Size() / 2;
     const Train train = BuildTrain(root, world.gridCreator, middle);
     world.gridUpdater.locomotive = train.locomotive;
-    world.gridUpdater.buildings = {BuildSellingStation(scenery.environment, middle)};
+
+    // So far behind the start that the first load to reach it is that of a whole lap.
+    world.gridUpdater.buildings = {BuildSellingStation(scenery.environment, middle + Vec2Int(0, -2))};
 
     root.AddChildWith<TrainVisibilityController>("TrainVisibilityController").train = train.riders;
     scenery.collectablesRenderer.cargoWagon = train.cargo.GetTransform();

@@ -3,6 +3,8 @@
 #include "core/audio/AudioService.h"
 #include "persistence/cache/Cache.h"
 #include "persistence/wallet/Inventory.h"
+#include "targeting/ads/ADS.h"
+#include "targeting/analytics/AnalyticsEventsLibrary.h"
 #include "train/cargo/WagonCargo.h"
 #include "train/movement/TrainMovementController.h"
 #include "train/upgrades/UpgradesControllerConfig.h"
@@ -94,6 +96,7 @@ bool UpgradesController::Buy(UpgradeType type)
     OnUpgraded.Raise(type);
     if (IsFree(type))
         OnFreeStateRenewed.Raise(type);
+    ADS::Instance->TryShowInterstitial(AnalyticsEventsLibrary::trainUpgrade);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "train/wagons/WagonLevels.h"
 
 #include "engine/math/Format.h"
-#include "engine/platform/Log.h"
+#include "targeting/analytics/AnalyticsHandler.h"
 #include <bit>
 
 namespace sawline {
@@ -23,8 +23,9 @@ bool IsBroken(std::span<const int> levels)
         const bool rises = i == 0 && levels[i] < levels[i + 1];
         const bool dips = hasThird && levels[i] > levels[i + 1] && levels[i + 1] < levels[i + 2];
         if (rises || dips) {
-            Log::Warning(fmt::format("Found wrong weapon wagons order: {0} -> {1} -> {2}", levels[i], levels[i + 1],
-                                     hasThird ? ToText(levels[i + 2]) : ""));
+            AnalyticsHandler::ReportCrashLog(fmt::format("Found wrong weapon wagons order: {0} -> {1} -> {2}",
+                                                         levels[i], levels[i + 1],
+                                                         hasThird ? ToText(levels[i + 2]) : ""));
             return true;
         }
     }

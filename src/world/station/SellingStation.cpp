@@ -12,7 +12,11 @@
 #include "persistence/wallet/Inventory.h"
 #include "progression/events/SellingStationEventBus.h"
 #include "progression/stats/StatModifiersProvider.h"
+#include "targeting/ads/ADS.h"
+#include "targeting/analytics/AnalyticsEventsLibrary.h"
+#include "targeting/analytics/AnalyticsHandler.h"
 #include "train/cargo/WagonCargo.h"
+#include "train/loot/LootParticlesEmitter.h"
 #include "train/movement/TrainMovementController.h"
 #include "ui/effects/FloatingTextEmitter.h"
 #include "world/buildings/ResponsiveBorder.h"
@@ -110,12 +114,14 @@ void SellingStation::SellResources(double income)
     GenericCounterDouble& coins = Inventory::Shared().coins;
     coins.SetValue(coins.Value() + income);
     OnResoucesSold.Raise(income);
+    AnalyticsHandler::ReportResourceSold(isCollectablesAutoDropEnabled);
+    ADS::Instance->TryShowInterstitial(AnalyticsEventsLibrary::resourcesSold);
 }
 
 Routine SellingStation::ShowSale(Load load, double income)
 {
     co_await Until([&] { return !load.last->IsAnimating(); });
-    SpawnGoldParticles(income);
+    SpawnGoldParticles(load.count, income);
     GenerateFloatingText(load);
     co_await shredder->Shred();
 }
@@ -126,10 +132,14 @@ int SellingStation::GoldParticlesAmount(int soldCount)
     return CeilToInt(static_cast<float>(std::log(argument) / std::log(double{goldParticlesAmountLogarithmBase})));
 }
 
-void SellingStation::SpawnGoldParticles(double income)
+void SellingStation::SpawnGoldParticles(int soldCount, double income)
 {
     AudioService::Instance->PlaySfx(SfxTypeID::GrinderDropCoins);
     const Vec3 origin = GetTransform().TransformPoint(goldParticlesOffset);
+    LootParticlesEmitter::Instance->Emit({LootParticlePresetType::SellingStation,
+                                          GetTransform().Rotation(),
+                                          origin,
+                                          {{LootType::Gold, GoldParticlesAmount(soldCount)}}});
     SellingStationEventBus::Shared().TriggerDropGoldEvent(GetTransform(), origin, income);
 }
 

@@ -48,7 +48,7 @@ private:
     void SellResources(double income);
 
     Routine ShowSale(Load load, double income);
-    void SpawnGoldParticles(double income);
+    void SpawnGoldParticles(int soldCount, double income); // only a show: the coins are paid already
     void GenerateFloatingText(const Load& load) const;
 
     bool isCollectablesAutoDropEnabled = false;
