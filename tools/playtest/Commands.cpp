@@ -59,6 +59,12 @@ void AutoplayTo(Session& session, Words arguments)
         throw Failure("the level has not started: {}", ReadState().Write());
 }
 
+void AutoplayUntil(Session& session, Words arguments)
+{
+    if (!Bot(session).Play(ToSeconds(arguments[1]), [&] { return IsTextVisible(arguments[0]); }))
+        throw Failure("the text has not appeared: {}", ReadState().Write());
+}
+
 constexpr Command commands[] = {
     {"wait", "S", "let S seconds pass", [](Session& session, Words words) { session.Wait(ToSeconds(words[0])); }},
     {"hold", "S", "keep a finger on the world for S seconds",
@@ -77,6 +83,7 @@ constexpr Command commands[] = {
     {"autoplay", "S", "a bot plays for S seconds, by touch alone",
      [](Session& session, Words words) { Bot(session).Play(ToSeconds(words[0])); }},
     {"autoplay-to", "LEVEL S", "the same until that level has started; fails after S seconds", AutoplayTo},
+    {"autoplay-until", "TEXT S", "the same until that text is visible", AutoplayUntil},
     {"monkey", "S", "tap, hold and drag at random for S seconds",
      [](Session& session, Words words) { PlayLikeAMonkey(session, ToSeconds(words[0])); }},
     {"background", "", "send the game to the background",

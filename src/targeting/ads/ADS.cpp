@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "targeting/sdks/Sdks.h"
 #include "targeting/startup/FirebaseManager.h"
+#include "ui/hud/AdWarning.h"
 
 namespace sawline {
 
@@ -35,10 +36,14 @@ void ADS::TryShowInterstitial(std::string_view placement)
         return;
     }
     isAdWarningActive = true;
-    if (IsAdWarningRequiresBreak())
-        OnAdWarningBreak();
-    else
-        OnAdWarningComplete();
+    AdWarning::Instance->Display(
+        Config<AdsConfig>().adWarningDuration, [this] { return IsAdWarningPaused(); },
+        [this] { return IsAdWarningRequiresBreak(); },
+        [] {
+            if (Instance)
+                Instance->OnAdWarningBreak();
+        },
+        [this] { OnAdWarningComplete(); });
 }
 
 void ADS::TryShowRewardedAd(std::string_view placement, std::function<void()> callback)

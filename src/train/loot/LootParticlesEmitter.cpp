@@ -5,6 +5,7 @@
 #include "items/blueprints/BlueprintsStorage.h"
 #include "persistence/wallet/Inventory.h"
 #include "train/loot/LootParticlesPool.h"
+#include "ui/hud/InventoryButton.h"
 #include "ui/hud/WalletAnimationHandler.h"
 #include "ui/panels/ScreenPoint.h"
 #include "ui/rewardline/RewardLinePanel.h"
@@ -151,8 +152,10 @@ void LootParticlesEmitter::CreditBlueprints(ItemType type, int amount)
 {
     Play(SfxTypeID::BlueprintsEnrollment);
     PlayEnrollment(LootType::Blueprint, InventoryButtonPoint::Instance.Get());
-    if (amount != 0)
-        BlueprintsStorage::Instance->IncreaseBlueprintsCount(type, amount);
+    if (amount == 0)
+        return;
+    BlueprintsStorage::Instance->IncreaseBlueprintsCount(type, amount);
+    InventoryButton::Instance->RequestSpawnFloatingBlueprint(type, amount);
 }
 
 void LootParticlesEmitter::PlayEnrollment(LootType type, const Component* button)

@@ -35,6 +35,12 @@ void AdWarning::Break()
     OnDisplayFinished(false);
 }
 
+void AdWarning::OnDestroy()
+{
+    if (onBreak)
+        onBreak();
+}
+
 Routine AdWarning::CountDown(float remaining, Condition isPaused, Condition isBroken)
 {
     for (float slide = 0; remaining >= 0 && !isBroken();) {

@@ -116,7 +116,7 @@ WalletAnimationHandler& AddWallet(Parent parent, CurrencyType currency, const Pl
 
     // Low and to the left, where a rising text stays on the screen and clear of the wallet below.
     wallet.floatingTextParent =
-        AddRect(pill.background, "FloatingTexts", Place::At(Anchor::bottomLeft, {}, {-110, -110}));
+        AddRect(pill.background, "FloatingTexts", Place::At(Anchor::bottomLeft, {}, {-110, -150}));
     return wallet;
 }
 

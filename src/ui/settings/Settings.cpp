@@ -4,6 +4,7 @@
 #include "ui/hud/Hud.h"
 #include "ui/kit/Kit.h"
 #include "ui/settings/AudioSwitchButtons.h"
+#include "ui/settings/JoinDiscordButton.h"
 
 namespace sawline {
 
@@ -21,6 +22,14 @@ void AddSwitchRow(Parent parent, const std::string& name, std::string_view icon)
     FloatingButton& look =
         AddFloatingButton(row, name + "Switch", Place::Inside(Anchor::right, Sizes::onOffSwitch, {Space::large, 0}));
     look.Object().Add<Switch>(look);
+}
+
+void AddCommunityButton(Parent parent)
+{
+    ThemedButton& button = AddButton(parent, "JoinCommunity", Place::Top(Sizes::button.y),
+                                     {.text = "Join our chat", .icon = "chat", .tone = Tone::Violet});
+    AddNetworkDemandingUI(button);
+    button.Object().Add<JoinDiscordButton>();
 }
 
 UIScaleAnimation& AddResizing(RectTransform& window, float from, float to)
@@ -77,7 +86,7 @@ void Settings::StopAnimations()
 
 Settings& BuildSettings(SceneObject& parent, const Hud& hud)
 {
-    const Frame frame = AddPopup(parent, "SettingsPanel", {.title = "Settings", .size = {900, 600}});
+    const Frame frame = AddPopup(parent, "SettingsPanel", {.title = "Settings", .size = {900, 760}});
     auto& settings = frame.object.Add<Settings>();
     settings.canvasVisibilityController = frame.visibility;
     settings.canvasGroup = frame.group;
@@ -92,6 +101,7 @@ Settings& BuildSettings(SceneObject& parent, const Hud& hud)
     LinearLayout& rows = AddColumn(frame.content);
     AddSwitchRow<AmbientStateSwitchButton>(rows, "Music", "music");
     AddSwitchRow<SoundEffectsStateSwitchButton>(rows, "Sounds", "sound");
+    AddCommunityButton(rows);
     return settings;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/win/WinPanel.h"
 
 #include "core/audio/AudioService.h"
-#include "engine/canvas/Mask.h"
 #include "ui/hud/ActiveLevelNameVisualizer.h"
 #include "ui/hud/Hud.h"
 #include "ui/kit/Kit.h"
@@ -44,12 +43,12 @@ void AddCelebration(WinPanelAnimator& animator, Parent parent)
     animator.trainStartPosition = {-Canvas::referenceSize.x, trainY};
     animator.trainFinishPosition = {0, trainY};
 
-    auto& window = AddRectWith<Mask>(train, "Shine", Place::Fill());
-    animator.trainShineLine = AddGlow(window, Color::white, Place::Sized({220, 600})).GetRect();
+    animator.trainShineLine = AddGlow(train, Color::white, Place::Sized({220, 600})).GetRect();
     animator.trainShineLine->SetLocalEulerAngles({0, 0, -20});
     animator.trainShineLine->Object().SetActive(false);
 
-    const Text& title = AddRibbon(parent, "Well done!", Place::Sized({920, 230}));
+    Text& title = AddRibbon(parent, "Well done!", Place::Sized({920, 230}));
+    title.format = FormatOf(TextRole::Banner);
     animator.congratsRibbon = RectTransform::Of(*title.Object().Parent());
     animator.ribbonStartPosition = {0, 2 * ribbonY};
     animator.ribbonFinishPosition = {0, ribbonY};

@@ -3,10 +3,25 @@
 #include "core/scenes/SceneLoader.h"
 #include "progression/levels/LevelTracker.h"
 #include "progression/levels/ProgressTracker.h"
+#include "progression/stats/StatModifiersProvider.h"
+#include "targeting/analytics/AnalyticsHandler.h"
 #include "train/movement/TrainMovementController.h"
 #include "ui/win/WinPanel.h"
 
 namespace sawline {
+
+namespace {
+
+void ReportWin()
+{
+    const auto stat = [](StatType type) {
+        return StatModifiersProvider::Shared().GetStatModifier(type).GetBaseValueModifier();
+    };
+    AnalyticsHandler::ReportLevelFinish(AnalyticsHandler::LevelFinishResult::Win, {}, stat(StatType::Damage),
+                                        stat(StatType::Income), stat(StatType::Speed), stat(StatType::Capacity));
+}
+
+} // namespace
 
 WinPanelController::WinPanelController(WinPanel& winPanel, TrainMovementController& movementController)
     : winPanel(winPanel), movementController(movementController)
@@ -19,6 +34,7 @@ void WinPanelController::ShowWinPanel()
         return;
     movementController->FreezeMovement();
     winPanel->Show();
+    ReportWin();
     LevelTracker::SetActiveLevel(LevelTracker::ActiveLevel() + 1);
 }
 

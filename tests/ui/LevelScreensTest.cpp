@@ -1,0 +1,215 @@
+#include "core/input/InputService.h"
+#include "core/scenes/PauseManager.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/platform/Platform.h"
+#include "persistence/wallet/Inventory.h"
+#include "playtest/Interface.h"
+#include "playtest/Script.h"
+#include "playtest/State.h"
+#include "progression/features/FeaturesUnlocker.h"
+#include "progression/levels/LevelTracker.h"
+#include "progression/levels/ProgressTracker.h"
+#include "train/upgrades/UpgradesController.h"
+#include "ui/hud/AdWarning.h"
+#include "ui/hud/WalletAnimationHandler.h"
+#include "ui/map/Map.h"
+#include "ui/map/MapConfig.h"
+#include "ui/upgrades/WagonIcons.h"
+#include "ui/win/LevelRewardView.h"
+#include "ui/win/WinPanelController.h"
+#include "world/collectables/CollectableResourcesConfig.h"
+
+#include <gmock/gmock.h>
+
+namespace sawline::playtest {
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+class LevelScreens : public testing::Test {
+protected:
+    LevelScreens() { Run("expect \"LV.1 Meadow\" 5\nwait 1.5"); }
+
+    void Run(const std::string& script) { RunScript(session, script); }
+
+    template<class T>
+    static T& The()
+    {
+        return *Scenes::FindFirst<T>();
+    }
+
+    Session session;
+    Inventory& wallet = Inventory::Shared();
+};
+
+TEST_F(LevelScreens, AWalletRollsToItsLatestValueAndRestsThere)
+{
+    const auto& coins = The<WalletAnimationHandler>();
+    const auto shown = [&] { return std::stod(coins.moneyValueField->text); };
+
+    wallet.coins.SetValue(400);
+    session.Wait(0.4);
+    EXPECT_NEAR(shown(), 200, 20);
+    wallet.coins.SetValue(900);
+    session.Wait(0.45);
+    EXPECT_EQ(shown(), 900);
+    EXPECT_EQ(coins.coinIconTransform->LocalScale(), Vec3(1));
+
+    wallet.coins.SetValue(0);
+    session.Frame();
+    EXPECT_EQ(shown(), 900);
+}
+
+TEST_F(LevelScreens, PurchasesAreCountedTowardsTheNextWagonLevel)
+{
+    auto& amount = The<WagonAmountHandler>();
+    const std::tuple<int, int, std::string, int> cases[] = {
+        {40, 2, "8/32", 2}, {32, 1, "0/32", 2}, {160, 5, "0/33", 6}, {165, 6, "5/33", 6}, {194, 7, "1/32", 7}};
+    for (const auto& [added, lowestLevel, text, pictured] : cases) {
+        amount.UpdateVisual(added, lowestLevel);
+        EXPECT_EQ(amount.text->text, text);
+        EXPECT_EQ(amount.iconUpdater->wagonIcon->sprite, PreviewOutlineImage(pictured)) << text;
+    }
+}
+
+TEST_F(LevelScreens, ThePadlockGivesWayWhenItsFeatureOpens)
+{
+    EXPECT_TRUE(IsTextVisible("OPEN ON"));
+    EXPECT_FALSE(TryTap(session, "Inventory"));
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::Inventory);
+    session.Wait(1);
+    EXPECT_FALSE(IsTextVisible("OPEN ON"));
+    EXPECT_TRUE(TryTap(session, "Inventory"));
+}
+
+TEST_F(LevelScreens, AWinPaysOnceAndOnlyForOpenFeatures)
+{
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::Inventory);
+    The<WinPanelController>().ShowWinPanel();
+    The<WinPanelController>().ShowWinPanel();
+    session.Wait(3);
+
+    EXPECT_EQ(LevelTracker::ActiveLevel(), 2);
+    EXPECT_EQ(wallet.lootboxKeys.Value(), 1);
+    EXPECT_EQ(wallet.nitroFuel.Value(), 0);
+    EXPECT_TRUE(IsTextVisible(fmt::format("x{}", wallet.gems.Value())));
+    EXPECT_EQ(Scenes::Root().AllInChildren<LevelRewardView>().size(), 3u);
+
+    // They are on the disk already, all of one kind.
+    wallet.OnInitialize();
+    EXPECT_EQ(std::ranges::count_if(wallet.blueprints.blueprints, &Blueprint::amount), 1);
+}
+
+TEST_F(LevelScreens, TheLastIslandLeadsToTheFirstWithNothingLeftLocked)
+{
+    LevelTracker::SetActiveLevel(15);
+    SceneLoader::Instance->LoadScene(15);
+    Run("expect \"LV.15 Swamp\" 5\ntap Settings");
+    InputService::Instance->DisableInput();
+    The<WinPanelController>().ShowWinPanel();
+    Run("wait 3\nexpect Swamp\ntap Next\nwait 2.8");
+    EXPECT_FALSE(SceneLoader::Instance->IsChangingScene());
+
+    Run("expect \"LV.16 Meadow\" 2\ncheck paused == false");
+    EXPECT_FALSE(InputService::Instance->IsInputDisabled());
+}
+
+TEST_F(LevelScreens, TheMapStaysOpenWhenReopenedWhileItCloses)
+{
+    Run("tap Map\nwait 0.5");
+    The<Map>().Close();
+    session.Frame();
+    The<Map>().OpenWithCloseButton();
+    Run("wait 1\nexpect Desert\ncheck paused == true\ntap Close\nwait 0.5\ncheck paused == false");
+    EXPECT_FALSE(The<Map>().IsOpened());
+}
+
+TEST_F(LevelScreens, TheAdCountdownWaitsWhilePausedAndEndsInOneAction)
+{
+    bool isPaused = false;
+    std::string outcomes;
+    const auto display = [&] {
+        AdWarning::Instance->Display(
+            3, [&] { return isPaused; }, [] { return false; }, [&] { outcomes += "broken "; },
+            [&] { outcomes += "completed "; });
+    };
+
+    display();
+    Run("wait 1.5\nexpect \"AD WILL START IN   2\"");
+    EXPECT_FALSE(TryTap(session, "Settings"));
+    isPaused = true;
+    session.Wait(5);
+    EXPECT_EQ(outcomes, "");
+    isPaused = false;
+    session.Wait(1.6);
+    EXPECT_EQ(outcomes, "completed ");
+
+    display();
+    SceneLoader::Instance->LoadScene(1);
+    session.Wait(4);
+    EXPECT_EQ(outcomes, "completed broken ");
+}
+
+TEST_F(LevelScreens, TheChatOpensOnlyOnlineAndRestsAMinuteAfterAFailure)
+{
+    struct CountedLinks : LinkOpener {
+        int count = 0;
+        void Open(const std::string& /*url*/) override { ++count; }
+    };
+    const auto& links = Platform::Replace<CountedLinks>();
+
+    Run("tap Settings\nwait 0.5\noffline\ntap JoinCommunity\nonline\nwait 55");
+    TryTap(session, "JoinCommunity");
+    session.Wait(6);
+    EXPECT_EQ(links.count, 0);
+    Run("tap JoinCommunity\nwait 1");
+    EXPECT_EQ(links.count, 1);
+}
+
+TEST_F(LevelScreens, ALevelLeftInTheMiddleOfAMergeComesBackWhole)
+{
+    Run("autoplay 40\nhold 2\nwait 3");
+    wallet.coins.SetValue(5000);
+    Run("tap AddWagon\nwait 1\ntap AddWagon\nwait 1");
+    const JsonValue unmerged = *ReadState().Find("wagons");
+    Run("tap MergeWagons");
+    ASSERT_EQ(*ReadState().Find("wagons"), unmerged);
+
+    const auto facts = [] {
+        std::string text = fmt::format("on the track {}", CollectableResourcesConfig::Shared().CapacityOnTrack());
+        const JsonValue state = ReadState();
+        for (const char* member : {"coins", "cargo", "tilesLeft", "trackNodes"})
+            text += fmt::format(", {} {}", member, state.Find(member)->Write());
+        for (const UpgradeType type : allUpgradeTypes)
+            text += fmt::format(", {} {}", ToText(type), UpgradesController::Instance->Price(type));
+        return text;
+    };
+    const std::string before = facts();
+    const float damage = ProgressTracker::Instance->ExactLocalProgress();
+
+    SceneLoader::Instance->LoadScene(1);
+    session.Wait(3);
+    EXPECT_EQ(facts(), before);
+    EXPECT_NEAR(ProgressTracker::Instance->ExactLocalProgress(), damage, 0.002);
+    EXPECT_NE(*ReadState().Find("wagons"), unmerged);
+}
+
+TEST(MapRoute, ZigzagsAndCentresTheIslandAtWhichALoopEnds)
+{
+    using enum MapRoad;
+    const auto& config = Config<MapConfig>();
+    const float side = config.offset;
+
+    EXPECT_THAT(PlanMapRoute(config, 1), ElementsAre(FieldsAre(3, -side, Left, false), FieldsAre(2, side, Right, false),
+                                                     FieldsAre(1, -side, _, true)));
+    EXPECT_THAT(PlanMapRoute(config, 13).front(), FieldsAre(15, -side, Left, false));
+    EXPECT_THAT(PlanMapRoute(config, 16),
+                ElementsAre(FieldsAre(18, -side, Left, false), FieldsAre(17, side, Right, false),
+                            FieldsAre(16, -side, MiddleIslandRight, false), FieldsAre(15, 0, MiddleIslandLeft, false),
+                            FieldsAre(14, side, _, true)));
+}
+
+} // namespace
+} // namespace sawline::playtest
