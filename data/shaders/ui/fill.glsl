@@ -1,17 +1,5 @@
 // A picture that a colour covers by its alpha, for blinks.
-varying vec2 vUv;
-varying vec4 vColor;
-
-#ifdef VERTEX
-#include "include/vertex.glsl"
-
-void main()
-{
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = ClipPosition(WorldPosition(aPosition));
-}
-#endif
+#include "include/interface.glsl"
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;

@@ -1,5 +1,7 @@
 #include "core/ui/UIAnimation.h"
 
+#include "core/motion/Progress.h"
+
 namespace sawline {
 
 void UIAnimation::Dispose()
@@ -16,9 +18,8 @@ void UIAnimation::Initialize(Routine animation)
 
 Routine UIAnimation::PlayPhase(std::function<void(float time)> show) const
 {
-    for (float elapsed = 0; elapsed < animationDuration;) {
-        show(elapsed / animationDuration);
-        elapsed += Time::Delta();
+    for (float time : Phase(animationDuration)) {
+        show(time);
         co_await NextFrame();
     }
 }
