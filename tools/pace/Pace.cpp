@@ -22,15 +22,16 @@ public:
     Stopwatch()
     {
         SellingStation::Instance->OnResoucesSold.Subscribe(*this, [this] { firstSale = firstSale.value_or(Now()); });
-        UpgradesController::Instance->OnUpgraded.Subscribe(*this, [this](UpgradeType type) {
-            ++purchases[static_cast<size_t>(type)];
-        });
+        UpgradesController::Instance->OnUpgraded.Subscribe(
+            *this, [this](UpgradeType type) { ++purchases[static_cast<size_t>(type)]; });
     }
 
     // To be called every frame. True once the last tile is gone.
     bool Watch()
     {
-        const auto isAffordable = [](UpgradeType type) { return UpgradesController::Instance->OfferOf(type).isAllowed; };
+        const auto isAffordable = [](UpgradeType type) {
+            return UpgradesController::Instance->OfferOf(type).isAllowed;
+        };
         if (std::ranges::any_of(allUpgradeTypes, isAffordable))
             offerTimes.push_back(Now());
         const int tilesLeft = creator.Grid().GetUniqueEntrieCount<ResourceTile>();

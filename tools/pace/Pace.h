@@ -9,8 +9,8 @@ struct Pace {
     bool isWon = false;
     double time = 0;
     double firstSale = 0;
-    double longestWait = 0; // for something to buy, in the first half of the time
-    double tailShare = 0;   // of the time, spent on the last 5% of the tiles
+    double longestWait = 0;         // for something to buy, in the first half of the time
+    double tailShare = 0;           // of the time, spent on the last 5% of the tiles
     std::array<int, 4> purchases{}; // by UpgradeType
     int bestWagon = 0;
 };

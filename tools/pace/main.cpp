@@ -78,8 +78,9 @@ int main(int argc, char** argv)
         std::iota(levels.begin(), levels.end(), 1);
     }
 
-    fmt::print("| Level | Name | Time | First sale | Add / merge / speed / cargo | Best wagon | Longest wait | Last 5% |\n"
-               "|---|---|---|---|---|---|---|---|\n");
+    fmt::print(
+        "| Level | Name | Time | First sale | Add / merge / speed / cargo | Best wagon | Longest wait | Last 5% |\n"
+        "|---|---|---|---|---|---|---|---|\n");
     bool areAllWon = true;
     for (const int level : levels)
         areAllWon &= playtest::PrintRowInOwnProcess(level, seed);
