@@ -1,6 +1,5 @@
 #include "app/BootScene.h"
 
-#include "app/FirstLevelLauncher.h"
 #include "core/animation/AnimationService.h"
 #include "core/audio/AudioService.h"
 #include "core/boot/SystemsBootstrapper.h"
@@ -20,6 +19,11 @@
 #include "targeting/analytics/Reporters.h"
 #include "targeting/remote/KestrixSetup.h"
 #include "ui/loading/LoadingScreen.h"
+#include "targeting/prompts/OfflineBlocker.h"
+#include "targeting/startup/FacebookSDK.h"
+#include "targeting/startup/AppsFlyerManager.h"
+#include "targeting/startup/FirebaseManager.h"
+#include "targeting/startup/GDPRController.h"
 
 namespace sawline {
 
@@ -48,8 +52,12 @@ BootableSystemsConfig BootableSystems()
                 {essential, UserTargeting, SystemOf<KestrixSetup>()},
                 {essential, UserTargeting, SystemOf<InstallReporter>()},
                 {essential, UserTargeting, SystemOf<TimestampReporter>()},
-                {essential, UserTargeting, SystemOf<ADS>()},
-                {essential, UserTargeting, SystemOf<FirstLevelLauncher>()},
+                {essential, UserTargeting, {"ADS", BuildAds}},
+                {essential, UserTargeting, {"OfflineBlocker", BuildOfflineBlocker}},
+                {essential, UserTargeting, SystemOf<FacebookSDK>()},
+                {essential, UserTargeting, SystemOf<AppsFlyerManager>()},
+                {essential, UserTargeting, SystemOf<FirebaseManager>()},
+                {essential, UserTargeting, SystemOf<GDPRController>()},
 
                 {nonEssential, Service, SystemOf<ShadersWarmUpper>()},
                 {nonEssential, Service, SystemOf<ScreenDimming>()},

@@ -43,6 +43,8 @@
 #include "world/scenery/Scenery.h"
 #include "world/station/SellingStation.h"
 #include "world/visuals/CollectablesRenderer.h"
+#include "targeting/prompts/RateUsController.h"
+#include "ui/hud/SaveIndicator.h"
 
 namespace sawline {
 
@@ -78,6 +80,7 @@ Train BuildRailway(SceneObject& root, const World& world, const Scenery& scenery
 void BuildPopups(SceneObject& root)
 {
     BuildDiskFullPopUp(root);
+    BuildRateUs(root);
 }
 
 void BuildPersistence(SceneObject& root, const World& world, const Train& train, StatsController& statsController)
@@ -123,7 +126,8 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildRewardLine(hud);
     BuildLootParticles(root, hud.coinsWallet);
     BuildInventoryButton(hud);
-    BuildAdWarning(hud);
+    BuildSaveIndicator(hud);
+    AdWarning::Instance->openSettingsButton = hud.settings.Object();
     WinPanel& winPanel = BuildWinPanel(root, hud, BuildMap(root, hud));
     root.AddChildWith<WinPanelController>("WinPanelController", winPanel, train.movement);
 

@@ -38,18 +38,23 @@ void PersistenceManager::SendDeinitializationRequest(ILongtermDeinitializationRe
 
 void PersistenceManager::RequestAutosave()
 {
-    if (Time::UnscaledNow() - deinitializationTime >= deinitializationCooldown)
+    if (Time::UnscaledNow() - deinitializationTime.value_or(0) >= deinitializationCooldown)
         Deinitialize();
 }
 
 bool PersistenceManager::IsSaveIndicatorDue() const
 {
-    return Time::UnscaledNow() - deinitializationTime <= deinitializationIndicatorLifetime;
+    return deinitializationTime && Time::UnscaledNow() - *deinitializationTime <= deinitializationIndicatorLifetime;
 }
 
 int PersistenceManager::CacheSource()
 {
     return Platform::Prefs().GetInt(cacheSourceKey);
+}
+
+bool PersistenceManager::HasCacheSource()
+{
+    return Platform::Prefs().HasKey(cacheSourceKey);
 }
 
 void PersistenceManager::SetCacheSource(int buildIndex)

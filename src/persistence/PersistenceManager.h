@@ -26,6 +26,7 @@ public:
 
     // The build index of the scene whose cache was saved last.
     static int CacheSource();
+    static bool HasCacheSource();
     static void SetCacheSource(int buildIndex);
 
     // For developers. The first also clears the preferences.
@@ -42,7 +43,7 @@ private:
     void WriteCache(const Cache& cache) const;
     void DeleteCache() const;
 
-    double deinitializationTime = 0; // unscaled
+    std::optional<double> deinitializationTime; // of the last save, on the unscaled clock
 };
 
 } // namespace sawline

@@ -25,6 +25,11 @@ bool GoOnOrClose(Bot& bot)
                                [&](const char* name) { return bot.TryTap(name); });
 }
 
+bool AnswerPrompts(Bot& bot)
+{
+    return bot.SecondsCovered() > 0 && (bot.TryTap("Accept") || bot.TryTap("Later"));
+}
+
 bool TryAnything(Bot& bot)
 {
     if (bot.SecondsCovered() < patience)
@@ -99,7 +104,7 @@ bool Drive(Bot& bot)
     return true;
 }
 
-constexpr AutoplayRule interfaceRules[] = {GoOnOrClose, BuyUpgrade, TryAnything};
+constexpr AutoplayRule interfaceRules[] = {AnswerPrompts, GoOnOrClose, BuyUpgrade, TryAnything};
 constexpr AutoplayRule drivingRules[] = {StopAtStation, Drive};
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "playtest/Failure.h"
 #include "playtest/Gestures.h"
+#include "engine/scene/Scenes.h"
 
 namespace sawline::playtest {
 namespace {
@@ -51,6 +52,16 @@ void Tap(Session& session, std::string_view nameOrText)
 {
     if (!TryTap(session, nameOrText))
         throw Failure("\"{}\" is missing, hidden, covered or switched off\n{}", nameOrText, DescribeInterface());
+}
+
+void EnterLevel(Session& session)
+{
+    constexpr double patience = 30;
+    const auto isInLevel = [] { return Scenes::ActiveIndex() > 0; };
+    if (session.WaitUntil([&] { return isInLevel() || InterfaceView().FindControl("Accept"); }, patience) && !isInLevel())
+        Tap(session, "Accept");
+    if (!session.WaitUntil(isInLevel, patience))
+        throw Failure("no level has started");
 }
 
 std::string DescribeInterface()

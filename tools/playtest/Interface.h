@@ -14,6 +14,9 @@ void Expect(Session& session, std::string_view words, double seconds = 0);
 bool TryTap(Session& session, std::string_view nameOrText);
 void Tap(Session& session, std::string_view nameOrText);
 
+// Takes a game that is starting into its level, accepting the consent window by touch if it asks.
+void EnterLevel(Session& session);
+
 // The visible texts on one line, and the names of the controls that can be tapped on the next.
 std::string DescribeInterface();
 

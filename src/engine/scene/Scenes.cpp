@@ -113,6 +113,7 @@ void LoadNow(int buildIndex)
     ++loadCount;
     Root().name = scene.name;
     Instantiate(scene.build, Root());
+    OnActiveSceneChanged.Raise();
 }
 
 void DeliverAppPause(bool isPaused)

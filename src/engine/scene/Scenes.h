@@ -31,6 +31,9 @@ const std::string& ActiveName();
 // How many scenes have been loaded so far, which tells two visits to one scene apart.
 int LoadCount();
 
+// Raised once the new scene's creation and enable handlers have run.
+inline Event<> OnActiveSceneChanged;
+
 // The parents of the scene's objects, and of those that outlive it. Both last as long as the process.
 SceneObject& Root();
 SceneObject& KeptRoot();

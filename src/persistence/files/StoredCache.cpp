@@ -1,6 +1,6 @@
 #include "persistence/files/StoredCache.h"
 
-#include "persistence/cache/ModuleWrapper.h"
+#include "persistence/cache/MigrationHandler.h"
 
 namespace sawline {
 
@@ -54,7 +54,8 @@ void StoredCache::ReadCopies(const ModuleMeta& slot)
 
 StoredCache::ModuleFile StoredCache::ReadFile(const ModuleMeta& slot, StorageState state) const
 {
-    const auto wrapper = FromJson<ModuleWrapper>(Group(state, cacheType).Read(slot.type->Name()));
+    auto wrapper = FromJson<ModuleWrapper>(Group(state, cacheType).Read(slot.type->Name()));
+    MigrationHandlersLibrary::BringUpToDate(wrapper);
     if (wrapper.meta.type != slot.type->fullName || wrapper.meta.version != slot.version)
         throw DataError(incompatibleModules);
     return {state, wrapper.meta.timeInBinary, slot.type->read(wrapper.value)};

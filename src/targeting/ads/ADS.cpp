@@ -36,13 +36,9 @@ void ADS::TryShowInterstitial(std::string_view placement)
         return;
     }
     isAdWarningActive = true;
-    AdWarning::Instance->Display(
+    adWarning->Display(
         Config<AdsConfig>().adWarningDuration, [this] { return IsAdWarningPaused(); },
-        [this] { return IsAdWarningRequiresBreak(); },
-        [] {
-            if (Instance)
-                Instance->OnAdWarningBreak();
-        },
+        [this] { return IsAdWarningRequiresBreak(); }, [this] { OnAdWarningBreak(); },
         [this] { OnAdWarningComplete(); });
 }
 
@@ -158,6 +154,11 @@ void ADS::OnRewardedAdHidden()
             Guarded("an ad's reward", reward);
     }
     OnRewardAdHiddenEvent.Raise();
+}
+
+void BuildAds(SceneObject& system)
+{
+    system.Add<ADS>().adWarning = BuildAdWarning(system);
 }
 
 } // namespace sawline

@@ -15,11 +15,15 @@ struct AdsConfig {
 };
 BOOST_DESCRIBE_STRUCT(AdsConfig, (), (adDelay, interstitialInterval, adWarningDuration))
 
+class AdWarning;
+
 enum class InterstitialsState { Default, EnabledForced, DisabledForced };
 
 // The game's one way to ads. It paces the interstitials, and shows rewarded ads on request.
 class ADS : public KeptSingleton<ADS> {
 public:
+    Ref<AdWarning> adWarning;
+
     // Placements are named in AnalyticsEventsLibrary. An offer of an interstitial mostly comes to nothing.
     void TryShowInterstitial(std::string_view placement);
     // The callback runs after the ad has closed, and only if the reward was earned.
@@ -75,5 +79,8 @@ private:
     bool isAdWarningActive = false;
     std::function<void()> cachedRewardAction; // of the rewarded ad that is being shown
 };
+
+// The controller with its countdown banner.
+void BuildAds(SceneObject& system);
 
 } // namespace sawline

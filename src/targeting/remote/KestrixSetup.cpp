@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "targeting/remote/Kestrix.h"
 #include "world/level/LevelBalance.h"
+#include "train/movement/TrainMovementConfig.h"
 
 namespace sawline {
 
@@ -10,6 +11,7 @@ void KestrixSetup::OnCreate()
 {
     if (isInitialized)
         return;
+    TrainMovementConfig::InitializeKestrixVariable();
     miningDifficulty = FloatKX(Config<DifficultyConfig>().miningDifficulty, "mining_difficulty");
     Kestrix::Initialize([] { isInitialized = true; });
 }

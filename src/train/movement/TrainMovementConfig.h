@@ -26,6 +26,7 @@ struct TrainMovementConfig {
     static inline float WagonWeight = defaultWagonWeight;
     static inline Event<> OnWagonWeightValueChanged;
 
+    static void InitializeKestrixVariable();
     static void SetWagonWeight(float value)
     {
         WagonWeight = value;

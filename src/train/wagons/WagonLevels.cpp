@@ -1,6 +1,5 @@
 #include "train/wagons/WagonLevels.h"
 
-#include "engine/math/Format.h"
 #include "targeting/analytics/AnalyticsHandler.h"
 #include <bit>
 
@@ -23,9 +22,7 @@ bool IsBroken(std::span<const int> levels)
         const bool rises = i == 0 && levels[i] < levels[i + 1];
         const bool dips = hasThird && levels[i] > levels[i + 1] && levels[i + 1] < levels[i + 2];
         if (rises || dips) {
-            AnalyticsHandler::ReportCrashLog(fmt::format("Found wrong weapon wagons order: {0} -> {1} -> {2}",
-                                                         levels[i], levels[i + 1],
-                                                         hasThird ? ToText(levels[i + 2]) : ""));
+            AnalyticsHandler::ReportWrongWeaponWagonsOrder(levels[i], levels[i + 1], hasThird ? std::optional(levels[i + 2]) : std::nullopt);
             return true;
         }
     }

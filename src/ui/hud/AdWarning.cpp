@@ -1,6 +1,5 @@
 #include "ui/hud/AdWarning.h"
 
-#include "ui/hud/Hud.h"
 #include "ui/kit/Kit.h"
 
 namespace sawline {
@@ -22,7 +21,7 @@ void AdWarning::Display(int duration, Condition getPauseCondition, Condition get
                         Action completedAction)
 {
     canvas->SetEnabled(true);
-    openSettingsButton->SetActive(false);
+    ShowSettingsButton(false);
     onBreak = std::move(breakAction);
     onCompleted = std::move(completedAction);
     animationLoop.RestartTask(
@@ -35,10 +34,10 @@ void AdWarning::Break()
     OnDisplayFinished(false);
 }
 
-void AdWarning::OnDestroy()
+void AdWarning::ShowSettingsButton(bool isShown) const
 {
-    if (onBreak)
-        onBreak();
+    if (openSettingsButton)
+        openSettingsButton->SetActive(isShown);
 }
 
 Routine AdWarning::CountDown(float remaining, Condition isPaused, Condition isBroken)
@@ -61,7 +60,7 @@ Routine AdWarning::CountDown(float remaining, Condition isPaused, Condition isBr
 void AdWarning::OnDisplayFinished(bool isCompleted)
 {
     rectTransform->SetAnchoredPosition(defaultPosition);
-    openSettingsButton->SetActive(true);
+    ShowSettingsButton(true);
     canvas->SetEnabled(false);
 
     const Action action = isCompleted ? onCompleted : onBreak;
@@ -70,12 +69,12 @@ void AdWarning::OnDisplayFinished(bool isCompleted)
         action();
 }
 
-AdWarning& BuildAdWarning(const Hud& hud)
+AdWarning& BuildAdWarning(SceneObject& parent)
 {
-    Canvas& canvas = AddCanvas(hud.safeArea, "AdWarning");
+    Canvas& canvas = AddCanvas(parent, "AdWarning", SortingOrder::ad);
     canvas.SetEnabled(false);
     UIImage& banner =
-        AddShape(canvas, Shape::Card, Tone::Orange, Place::At(Anchor::topLeft, {270, 140}, defaultPosition));
+        AddShape(AddSafeArea(canvas), Shape::Card, Tone::Orange, Place::At(Anchor::topLeft, {270, 140}, defaultPosition));
 
     auto& warning = canvas.Object().Add<AdWarning>();
     warning.canvas = canvas;
@@ -84,7 +83,6 @@ AdWarning& BuildAdWarning(const Hud& hud)
         AddLabel(banner, "", Place::Fill({.left = Space::medium, .right = Space::medium, .bottom = Space::small}),
                  {TextRole::Small});
     warning.textField->format.wraps = true;
-    warning.openSettingsButton = hud.settings.Object();
     return warning;
 }
 

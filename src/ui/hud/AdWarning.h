@@ -6,8 +6,6 @@
 
 namespace sawline {
 
-struct Hud;
-
 // The banner that counts down to an advertisement, in the place of the settings button.
 class AdWarning : public SceneSingleton<AdWarning> {
 public:
@@ -17,19 +15,17 @@ public:
     Ref<Canvas> canvas;
     Ref<RectTransform> rectTransform;
     Ref<Text> textField;
-    Ref<SceneObject> openSettingsButton;
+    Ref<SceneObject> openSettingsButton; // each level hands over its own, which may be gone when a countdown ends
 
     static std::string GenerateOutputString(int seconds);
 
-    // One of the two actions is called at the end, unless another countdown replaces this one. The end of the scene
-    // breaks it off.
+    // One of the two actions is called at the end, unless another countdown replaces this one.
     void Display(int duration, Condition getPauseCondition, Condition getBreakCondition, Action onBreak,
                  Action onCompleted);
     void Break();
 
 private:
-    void OnDestroy() override;
-
+    void ShowSettingsButton(bool isShown) const;
     Routine CountDown(float remaining, Condition isPaused, Condition isBroken);
     void OnDisplayFinished(bool isCompleted);
 
@@ -38,6 +34,7 @@ private:
     Action onCompleted;
 };
 
-AdWarning& BuildAdWarning(const Hud& hud);
+// The parent must be kept across scenes, as a countdown may outlast its level.
+AdWarning& BuildAdWarning(SceneObject& parent);
 
 } // namespace sawline

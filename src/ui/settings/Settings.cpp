@@ -5,12 +5,13 @@
 #include "ui/kit/Kit.h"
 #include "ui/settings/AudioSwitchButtons.h"
 #include "ui/settings/JoinDiscordButton.h"
+#include "ui/settings/GameVersionDisplay.h"
+#include "targeting/consent/UserConsentManager.h"
 
 namespace sawline {
 
 namespace {
 
-constexpr float backdropAlpha = 0.75f;
 constexpr float rowHeight = 168;
 
 template<class Switch>
@@ -32,16 +33,10 @@ void AddCommunityButton(Parent parent)
     button.Object().Add<JoinDiscordButton>();
 }
 
-UIScaleAnimation& AddResizing(RectTransform& window, float from, float to)
+Button& AddLegalButton(Parent row, std::string name, std::string text)
 {
-    auto& animation = window.Object().Add<UIScaleAnimation>();
-    animation.scalingTranform = window;
-    animation.hasEaseIn = to > from;
-    animation.hasEaseOut = to < from;
-    animation.startSize = Vec3(from);
-    animation.endSize = Vec3(to);
-    animation.animationDuration = 0.2f;
-    return animation;
+    return AddButton(row, std::move(name), Place::Sized({374, Sizes::smallButton.y}),
+                     {.text = std::move(text), .tone = Tone::Blue, .role = TextRole::Label});
 }
 
 } // namespace
@@ -50,58 +45,52 @@ void Settings::TryShow()
 {
     if (PauseManager::Instance->IsPaused)
         return;
-    StopAnimations();
-    canvasGroup->blocksTouches = true;
     UIPanel::TryShow();
-    showPanelAnimation->Play();
-    alphaAnimation->Play(0, backdropAlpha);
+    transition.Open();
     PauseManager::Instance->SetPause(true);
 }
 
 void Settings::TryHide()
 {
-    if (!IsShowing() || !canvasGroup->blocksTouches)
+    if (!IsShowing() || transition.IsClosing())
         return;
-    StopAnimations();
-    canvasGroup->blocksTouches = false;
-    hidePanelAnimation->Play();
-    alphaAnimation->Play(backdropAlpha, 0, [this] { UIPanel::TryHide(); });
+    transition.Close([this] { UIPanel::TryHide(); });
     PauseManager::Instance->SetPause(false);
+}
+
+void Settings::OnEnable()
+{
+    privacySettingsButton->Object().SetActive(UserConsentManager::Instance->NeedShowCmpButton());
 }
 
 void Settings::OnFirstFrame()
 {
     openButton->OnClick.Subscribe(*this, &Settings::TryShow);
+    privacySettingsButton->OnClick.Subscribe(*this, [] { UserConsentManager::Instance->ShowCmpFromSettings(); });
+    consentSettingsButton->OnClick.Subscribe(*this, [] { UserConsentManager::Instance->ShowGdprWindow(true); });
     for (const Ref<Button>& exitButton : exitButtons)
         exitButton->OnClick.Subscribe(*this, &Settings::TryHide);
 }
 
-// A closing that ran on would hide the panel after it has been opened again, and leave the game paused.
-void Settings::StopAnimations()
-{
-    showPanelAnimation->Dispose();
-    hidePanelAnimation->Dispose();
-    alphaAnimation->Dispose();
-}
-
 Settings& BuildSettings(SceneObject& parent, const Hud& hud)
 {
-    const Frame frame = AddPopup(parent, "SettingsPanel", {.title = "Settings", .size = {900, 760}});
+    const Frame frame = AddPopup(parent, "SettingsPanel", {.title = "Settings", .size = {900, 990}});
     auto& settings = frame.object.Add<Settings>();
     settings.canvasVisibilityController = frame.visibility;
-    settings.canvasGroup = frame.group;
+    settings.transition = AddPopupTransition(frame);
     settings.openButton = AddHudButton(hud.settings, "Settings", "settings", Tone::Blue, SfxTypeID::OpenPopUp);
     settings.exitButtons = {frame.closeButton, AddRectWith<Button>(frame.background, "Outside", Place::Fill())};
-
-    settings.showPanelAnimation = AddResizing(frame.window, 0, 1);
-    settings.hidePanelAnimation = AddResizing(frame.window, 1, 0);
-    settings.alphaAnimation = frame.object.Add<UIAlphaAnimation>();
-    settings.alphaAnimation->image = frame.background;
 
     LinearLayout& rows = AddColumn(frame.content);
     AddSwitchRow<AmbientStateSwitchButton>(rows, "Music", "music");
     AddSwitchRow<SoundEffectsStateSwitchButton>(rows, "Sounds", "sound");
     AddCommunityButton(rows);
+
+    LinearLayout& legal = AddRow(rows, Place::Top(Sizes::smallButton.y));
+    settings.privacySettingsButton = AddLegalButton(legal, "PrivacySettings", "Privacy settings");
+    settings.consentSettingsButton = AddLegalButton(legal, "ConsentSettings", "Terms of use");
+    Text& version = AddLabel(rows, "", Place::Top(44), {.role = TextRole::Small, .finish = TextFinish::Flat});
+    version.Object().Add<GameVersionDisplay>(version);
     return settings;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "core/ui/UIAlphaAnimation.h"
-#include "core/ui/UIScaleAnimation.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/controls/Button.h"
+#include "ui/panels/PopupTransition.h"
 #include "ui/panels/UIPanel.h"
 
 namespace sawline {
@@ -15,18 +13,16 @@ class Settings : public UIPanel {
 public:
     Ref<Button> openButton;
     std::vector<Ref<Button>> exitButtons;
-    Ref<UIScaleAnimation> showPanelAnimation;
-    Ref<UIScaleAnimation> hidePanelAnimation;
-    Ref<UIAlphaAnimation> alphaAnimation; // of the backdrop
-    Ref<CanvasGroup> canvasGroup;
+    Ref<Button> privacySettingsButton;
+    Ref<Button> consentSettingsButton;
+    PopupTransition transition;
 
     void TryShow() override;
     void TryHide() override;
 
 private:
+    void OnEnable() override;
     void OnFirstFrame() override;
-
-    void StopAnimations();
 };
 
 Settings& BuildSettings(SceneObject& parent, const Hud& hud);

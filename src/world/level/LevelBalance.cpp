@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "progression/levels/LevelTracker.h"
 #include "targeting/remote/KestrixSetup.h"
+#include "persistence/legacy/MigrationHandlerLegacy.h"
 
 namespace sawline {
 
@@ -21,6 +22,7 @@ DifficultyInputs DifficultyInputs::Current()
 {
     return {.activeLevel = LevelTracker::ActiveLevel(),
             .activeLoop = LevelTracker::ActiveLoop(),
+            .resolvedLegacyLevel = MigrationHandlerLegacy::ResolvedMetaState(),
             .remoteDifficulty = KestrixSetup::miningDifficulty ? KestrixSetup::miningDifficulty->Value()
                                                                : Config<DifficultyConfig>().miningDifficulty};
 }

@@ -1,0 +1,28 @@
+#include "ui/hud/SaveIndicator.h"
+
+#include "persistence/PersistenceManager.h"
+#include "ui/hud/Hud.h"
+#include "ui/kit/Kit.h"
+
+namespace sawline {
+
+void SaveIndicator::OnFrame()
+{
+    if (PersistenceManager::Instance->IsSaveIndicatorDue())
+        TryShow();
+    else
+        TryHide();
+}
+
+SaveIndicator& BuildSaveIndicator(const Hud& hud)
+{
+    Canvas& canvas = AddCanvas(hud.settings, "SaveIndicator");
+    canvas.SetEnabled(false);
+    AddIcon(canvas, "save", Place::At(Anchor::right, Vec2(56), {Space::large + Space::tiny, 0}));
+
+    auto& indicator = canvas.Object().Add<SaveIndicator>();
+    indicator.canvasVisibilityController = canvas.Object().Add<CanvasVisibilityController>(canvas);
+    return indicator;
+}
+
+} // namespace sawline
