@@ -17,13 +17,13 @@
 #include "devtools/console/DebugConsole.h"
 #include "targeting/ads/ADS.h"
 #include "targeting/analytics/Reporters.h"
-#include "targeting/remote/KestrixSetup.h"
-#include "ui/loading/LoadingScreen.h"
 #include "targeting/prompts/OfflineBlocker.h"
-#include "targeting/startup/FacebookSDK.h"
+#include "targeting/remote/KestrixSetup.h"
 #include "targeting/startup/AppsFlyerManager.h"
+#include "targeting/startup/FacebookSDK.h"
 #include "targeting/startup/FirebaseManager.h"
 #include "targeting/startup/GDPRController.h"
+#include "ui/loading/LoadingScreen.h"
 
 namespace sawline {
 

@@ -13,6 +13,7 @@
 #include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
 #include "progression/stats/StatsController.h"
+#include "targeting/prompts/RateUsController.h"
 #include "train/Train.h"
 #include "train/camera/CameraFollow.h"
 #include "train/cargo/WagonCargo.h"
@@ -26,6 +27,7 @@
 #include "ui/hud/CapacityScale.h"
 #include "ui/hud/Hud.h"
 #include "ui/hud/InventoryButton.h"
+#include "ui/hud/SaveIndicator.h"
 #include "ui/map/Map.h"
 #include "ui/popups/DiskFullPopUp.h"
 #include "ui/rewardline/RewardLinePanel.h"
@@ -43,8 +45,6 @@
 #include "world/scenery/Scenery.h"
 #include "world/station/SellingStation.h"
 #include "world/visuals/CollectablesRenderer.h"
-#include "targeting/prompts/RateUsController.h"
-#include "ui/hud/SaveIndicator.h"
 
 namespace sawline {
 

@@ -2,7 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "persistence/PersistenceManager.h"
 #include "persistence/wallet/Inventory.h"
-#include "playtest/Session.h"
+#include "playtest/Interface.h"
 #include "progression/levels/LevelTracker.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +16,7 @@ void Play(const std::function<void(playtest::Session&)>& play)
     EXPECT_EXIT(
         {
             playtest::Session session;
-            EXPECT_TRUE(session.WaitUntil([] { return Scenes::ActiveIndex() > 0; }, 10));
+            playtest::EnterLevel(session);
             play(session);
             std::_Exit(testing::Test::HasFailure());
         },

@@ -19,7 +19,11 @@ namespace sawline::test {
 // The first level of the real game.
 class TrainFixture : public testing::Test {
 protected:
-    TrainFixture() { AwaitLevel(); }
+    TrainFixture()
+    {
+        playtest::EnterLevel(session);
+        AwaitLevel();
+    }
 
     static Locomotive& Head() { return *Locomotive::Instance; }
     static WagonCargo& Cargo() { return *WagonCargo::Instance; }

@@ -1,6 +1,7 @@
 #include "ui/popups/DiskFullPopUp.h"
 #include "engine/canvas/Canvas.h"
 #include "persistence/wallet/Inventory.h"
+#include "playtest/Interface.h"
 #include "playtest/Script.h"
 #include "support/InterceptedFiles.h"
 
@@ -13,7 +14,7 @@ TEST(DiskFullPopUp, OpensAtFullSizeWhenASaveFailsAndClosesByTouch)
 {
     auto& files = Platform::Replace<test::InterceptedFiles>();
     playtest::Session session({.fps = 5}); // each frame is longer than the whole animation
-    ASSERT_TRUE(session.WaitUntil([] { return bool(DiskFullPopUp::Instance); }, 10));
+    playtest::EnterLevel(session);
     const DiskFullPopUp& popup = *DiskFullPopUp::Instance;
 
     files.beforeChange = [](const FileSystem::Path&) { throw FileError("Permission denied"); };

@@ -30,7 +30,7 @@ using testing::FieldsAre;
 
 class LevelScreens : public testing::Test {
 protected:
-    LevelScreens() { Run("expect \"LV.1 Meadow\" 5\nwait 1.5"); }
+    LevelScreens() { Run("enter-level\nwait 1.5"); }
 
     void Run(const std::string& script) { RunScript(session, script); }
 
@@ -149,7 +149,7 @@ TEST_F(LevelScreens, TheAdCountdownWaitsWhilePausedAndEndsInOneAction)
     display();
     SceneLoader::Instance->LoadScene(1);
     session.Wait(4);
-    EXPECT_EQ(outcomes, "completed broken ");
+    EXPECT_EQ(outcomes, "completed completed ");
 }
 
 TEST_F(LevelScreens, TheChatOpensOnlyOnlineAndRestsAMinuteAfterAFailure)

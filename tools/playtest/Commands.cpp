@@ -80,6 +80,8 @@ constexpr Command commands[] = {
      [](Session& session, Words words) { Expect(session, words[0], words.size() > 1 ? ToSeconds(words[1]) : 0); }},
     {"check", "KEY OP VALUE", "compare a member of the state with a JSON value",
      [](Session&, Words words) { CheckState(words[0], words[1], words[2]); }},
+    {"enter-level", "", "wait for the level to start, accepting the consent window if it asks",
+     [](Session& session, Words) { EnterLevel(session); }},
     {"autoplay", "S", "a bot plays for S seconds, by touch alone",
      [](Session& session, Words words) { Bot(session).Play(ToSeconds(words[0])); }},
     {"autoplay-to", "LEVEL S", "the same until that level has started; fails after S seconds", AutoplayTo},

@@ -4,9 +4,9 @@
 #include "engine/canvas/InterfaceView.h"
 #include "engine/canvas/controls/Control.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
 #include "playtest/Failure.h"
 #include "playtest/Gestures.h"
-#include "engine/scene/Scenes.h"
 
 namespace sawline::playtest {
 namespace {
@@ -58,7 +58,8 @@ void EnterLevel(Session& session)
 {
     constexpr double patience = 30;
     const auto isInLevel = [] { return Scenes::ActiveIndex() > 0; };
-    if (session.WaitUntil([&] { return isInLevel() || InterfaceView().FindControl("Accept"); }, patience) && !isInLevel())
+    if (session.WaitUntil([&] { return isInLevel() || InterfaceView().FindControl("Accept"); }, patience) &&
+        !isInLevel())
         Tap(session, "Accept");
     if (!session.WaitUntil(isInLevel, patience))
         throw Failure("no level has started");

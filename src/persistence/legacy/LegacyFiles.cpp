@@ -98,13 +98,15 @@ int ActiveLevel()
 
 void ImportTntFile()
 {
-    TryImport<TNTData>([](const TNTData& data) { LongtermStore::SetInt(Module::Inventory, "TNTCount", data.tntCount); });
+    TryImport<TNTData>(
+        [](const TNTData& data) { LongtermStore::SetInt(Module::Inventory, "TNTCount", data.tntCount); });
 }
 
 void ImportCacheFiles()
 {
     Cache cache;
-    if (TryImportAll<WalletData, CollectabesData, UpgradesData, TrainMovementData, LocomotiveData, ResourcesData>(cache))
+    if (TryImportAll<WalletData, CollectabesData, UpgradesData, TrainMovementData, LocomotiveData, ResourcesData>(
+            cache))
         FilesProcessor::SaveCache(cache, CacheType::Main);
 }
 

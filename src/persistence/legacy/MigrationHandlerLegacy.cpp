@@ -63,7 +63,8 @@ void ResolveLoop()
 void ResolveMetaState()
 {
     const int level = LevelTracker::ActiveLevel();
-    const bool missedNothing = LongtermStore::HasKey(Module::Inventory, "ItemsCollection") || level < firstLevelWithItems;
+    const bool missedNothing =
+        LongtermStore::HasKey(Module::Inventory, "ItemsCollection") || level < firstLevelWithItems;
     Platform::Prefs().SetInt(resolvedMetaStateKey, missedNothing ? 0 : level);
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "targeting/remote/Kestrix.h"
-#include "world/level/LevelBalance.h"
 #include "train/movement/TrainMovementConfig.h"
+#include "world/level/LevelBalance.h"
 
 namespace sawline {
 

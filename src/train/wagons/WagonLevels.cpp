@@ -22,7 +22,8 @@ bool IsBroken(std::span<const int> levels)
         const bool rises = i == 0 && levels[i] < levels[i + 1];
         const bool dips = hasThird && levels[i] > levels[i + 1] && levels[i + 1] < levels[i + 2];
         if (rises || dips) {
-            AnalyticsHandler::ReportWrongWeaponWagonsOrder(levels[i], levels[i + 1], hasThird ? std::optional(levels[i + 2]) : std::nullopt);
+            AnalyticsHandler::ReportWrongWeaponWagonsOrder(levels[i], levels[i + 1],
+                                                           hasThird ? std::optional(levels[i + 2]) : std::nullopt);
             return true;
         }
     }

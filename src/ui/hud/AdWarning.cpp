@@ -73,8 +73,8 @@ AdWarning& BuildAdWarning(SceneObject& parent)
 {
     Canvas& canvas = AddCanvas(parent, "AdWarning", SortingOrder::ad);
     canvas.SetEnabled(false);
-    UIImage& banner =
-        AddShape(AddSafeArea(canvas), Shape::Card, Tone::Orange, Place::At(Anchor::topLeft, {270, 140}, defaultPosition));
+    UIImage& banner = AddShape(AddSafeArea(canvas), Shape::Card, Tone::Orange,
+                               Place::At(Anchor::topLeft, {270, 140}, defaultPosition));
 
     auto& warning = canvas.Object().Add<AdWarning>();
     warning.canvas = canvas;

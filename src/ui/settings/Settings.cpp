@@ -1,12 +1,12 @@
 #include "ui/settings/Settings.h"
 
 #include "core/scenes/PauseManager.h"
+#include "targeting/consent/UserConsentManager.h"
 #include "ui/hud/Hud.h"
 #include "ui/kit/Kit.h"
 #include "ui/settings/AudioSwitchButtons.h"
-#include "ui/settings/JoinDiscordButton.h"
 #include "ui/settings/GameVersionDisplay.h"
-#include "targeting/consent/UserConsentManager.h"
+#include "ui/settings/JoinDiscordButton.h"
 
 namespace sawline {
 

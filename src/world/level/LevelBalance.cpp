@@ -1,9 +1,9 @@
 #include "world/level/LevelBalance.h"
 
 #include "engine/assets/Assets.h"
+#include "persistence/legacy/MigrationHandlerLegacy.h"
 #include "progression/levels/LevelTracker.h"
 #include "targeting/remote/KestrixSetup.h"
-#include "persistence/legacy/MigrationHandlerLegacy.h"
 
 namespace sawline {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playtest/Session.h"
+#include "playtest/Interface.h"
 #include "progression/attributes/model/AttributeCatalog.h"
 #include "progression/attributes/system/AttributeSystem.h"
 #include "support/Interface.h"
@@ -14,7 +14,7 @@ class AttributeLevel : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(session.WaitUntil([] { return bool(AttributeSystem::Instance); }, 10));
+        playtest::EnterLevel(session);
         session.Wait(1);
     }
 

@@ -1,6 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "persistence/wallet/Inventory.h"
-#include "playtest/Session.h"
+#include "playtest/Interface.h"
 #include "train/loot/InWorldLootDropper.h"
 #include "train/loot/LootParticlesEmitter.h"
 #include "ui/rewardline/RewardLinePanel.h"
@@ -18,7 +18,7 @@ class LootInGame : public testing::TestWithParam<int> {
 protected:
     LootInGame()
     {
-        session.WaitUntil([] { return Scenes::ActiveIndex() == 1; }, 5);
+        playtest::EnterLevel(session);
         session.Wait(0.5);
     }
 

@@ -1,4 +1,4 @@
-#include "playtest/Session.h"
+#include "playtest/Interface.h"
 #include "world/level/GridCreator.h"
 #include "world/scenery/FloorController.h"
 #include "world/tiles/IResourceTileVisual.h"
@@ -17,7 +17,7 @@ class Presentation : public testing::Test {
 protected:
     Presentation()
     {
-        session.WaitUntil([] { return Scenes::ActiveIndex() == 1; }, 5);
+        playtest::EnterLevel(session);
         session.Wait(0.5);
     }
 
