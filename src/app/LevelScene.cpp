@@ -5,7 +5,7 @@
 #include "core/scenes/SceneLocksReleaser.h"
 #include "devtools/overlays/DebugOverlays.h"
 #include "devtools/persistence/PersistenceOverrider.h"
-#include "items/blueprints/BlueprintsStorage.h"
+#include "items/inventory/InventoryScreen.h"
 #include "persistence/PersistenceManager.h"
 #include "persistence/wallet/Inventory.h"
 #include "progression/attributes/system/AttributeSystem.h"
@@ -26,7 +26,6 @@
 #include "ui/hud/AdWarning.h"
 #include "ui/hud/CapacityScale.h"
 #include "ui/hud/Hud.h"
-#include "ui/hud/InventoryButton.h"
 #include "ui/hud/SaveIndicator.h"
 #include "ui/map/Map.h"
 #include "ui/popups/DiskFullPopUp.h"
@@ -57,7 +56,6 @@ void BuildServices(SceneObject& root)
     root.AddChildWith<VfxPool>("VfxPool");
     BuildFloatingTexts(root);
     root.AddChildWith<TimeTracker>("TimeTracker");
-    root.AddChildWith<BlueprintsStorage>("BlueprintsStorage");
 }
 
 // The train and the buildings that serve it, tied into the world and its picture.
@@ -125,9 +123,9 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildCapacityScale(hud).Follow(train.cargo);
     BuildRewardLine(hud);
     BuildLootParticles(root, hud.coinsWallet);
-    BuildInventoryButton(hud);
     BuildSaveIndicator(hud);
     AdWarning::Instance->openSettingsButton = hud.settings.Object();
+    BuildInventoryScreen(root, hud);
     WinPanel& winPanel = BuildWinPanel(root, hud, BuildMap(root, hud));
     root.AddChildWith<WinPanelController>("WinPanelController", winPanel, train.movement);
 

@@ -3,6 +3,7 @@
 #include "core/scenes/PauseManager.h"
 #include "engine/assets/JsonWriter.h"
 #include "engine/scene/Time.h"
+#include "items/model/ItemController.h"
 #include "persistence/PersistenceManager.h"
 #include "persistence/wallet/Inventory.h"
 #include "playtest/Failure.h"
@@ -65,6 +66,7 @@ JsonValue ReadState()
     state["keys"] = wallet.lootboxKeys.Value();
     state["tnt"] = wallet.tnt.Value();
     state["fuel"] = wallet.nitroFuel.Value();
+    state["items"] = ItemController::Instance ? std::ssize(ItemController::Instance->Items()) : 0;
 
     state["paused"] = PauseManager::Instance && PauseManager::Instance->IsPaused;
     return state;

@@ -13,7 +13,7 @@ namespace sawline::Helpers {
 // What the analytics learn of an item.
 struct ItemSummary {
     int id;
-    std::string_view rarity;
+    std::string rarity;
     int level;
 };
 

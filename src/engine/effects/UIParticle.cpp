@@ -17,7 +17,11 @@ void UIParticle::Paint(CanvasPainter& painter) const
             vertex.position = Vec3(GetRect().ScreenToLocal(vertex.position), 0);
             vertex.color = vertex.color * color;
         }
-        QuadWriter writer = painter.Begin(&ParticleSpriteMaterial(system->settings.isAdditive), nullptr);
+        if (sprite)
+            for (size_t i = 0; i < quads.vertices.size(); ++i)
+                quads.vertices[i].uv.x = i % 4 < 2 ? 0 : 1; // a quad starts with its left corners
+        QuadWriter writer = sprite ? painter.Begin(nullptr, sprite.TextureAt(painter.PixelsPerUnit()))
+                                   : painter.Begin(&ParticleSpriteMaterial(system->settings.isAdditive), nullptr);
         for (size_t first = 0; first < quads.vertices.size(); first += 4)
             writer.AddPolygon(std::span(quads.vertices).subspan(first, 4));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Sprite.h"
 
 namespace sawline {
 
@@ -9,6 +10,9 @@ class ParticleSystem;
 // Shows the particle systems under its object on a canvas, where their units are reference pixels.
 class UIParticle : public Graphic {
 public:
+    // Optional: the picture of every particle, in place of the sprite that its emitter names.
+    Sprite sprite;
+
     void Paint(CanvasPainter& painter) const override;
 };
 

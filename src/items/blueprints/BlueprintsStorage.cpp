@@ -1,6 +1,7 @@
 #include "items/blueprints/BlueprintsStorage.h"
 
 #include "core/log/LogSystem.h"
+#include "items/model/ItemFactory.h"
 #include "persistence/wallet/Inventory.h"
 
 #include <fmt/core.h>
@@ -37,6 +38,7 @@ void BlueprintsStorage::OnFirstFrame()
 {
     OnInitialized.Raise();
     IsInitialized = true;
+    itemFactory->CreateBlueprintsViews(*blueprintsParent);
 }
 
 } // namespace sawline

@@ -5,9 +5,15 @@
 
 namespace sawline {
 
+class ItemFactory;
+
 // The level's way to the wallet's blueprints, which tells the interface of every change.
 class BlueprintsStorage : public SceneSingleton<BlueprintsStorage> {
 public:
+    // The factory builds the badges under this parent.
+    Ref<ItemFactory> itemFactory;
+    Ref<SceneObject> blueprintsParent;
+
     int GetBlueprintCount(ItemType type) const;
     bool BlueprintStorageIsEmpty() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Sprite.h"
 #include "persistence/wallet/ItemType.h"
 
 namespace sawline {
@@ -8,8 +9,13 @@ namespace sawline {
 // One category of blueprints.
 struct BlueprintConfig {
     ItemType Type = ItemType::Outfit;
+    Sprite BlueprintSprite;
+    Sprite ItemCategoryIcon; // the mark on an item's tile
+    Sprite ItemCategoryIconBig;
+    Sprite ItemPatternIcon; // tiled behind an item in its popups
 };
-BOOST_DESCRIBE_STRUCT(BlueprintConfig, (), (Type))
+BOOST_DESCRIBE_STRUCT(BlueprintConfig, (),
+                      (Type, BlueprintSprite, ItemCategoryIcon, ItemCategoryIconBig, ItemPatternIcon))
 
 // The categories of blueprints, in the order in which they are shown and first saved.
 struct BlueprintsConfigsContainer {

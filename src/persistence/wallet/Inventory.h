@@ -5,6 +5,7 @@
 #include "persistence/wallet/BlueprintsSaveableData.h"
 #include "persistence/wallet/FrequentLongtermCounterFloat.h"
 #include "persistence/wallet/GenericCounterDouble.h"
+#include "persistence/wallet/ItemDataWrapper.h"
 #include "persistence/wallet/LongtermGenericCounterInt.h"
 
 namespace sawline {
@@ -29,6 +30,7 @@ public:
     // These are loaded when a level starts, and written with every save.
     FrequentLongtermCounterFloat nitroFuel{"NitroFuel", "fuel", true};
     BlueprintsSaveableData blueprints;
+    ItemDataWrapper itemsDataWrapper;
 
     void OnInitialize() override;
     void OnInitialize(const Cache* cache) override;

@@ -3,6 +3,7 @@
 #include "core/animation/AnimationService.h"
 #include "core/audio/AudioService.h"
 #include "items/blueprints/BlueprintsStorage.h"
+#include "items/model/ItemIcons.h"
 #include "persistence/wallet/Inventory.h"
 #include "train/loot/LootParticlesPool.h"
 #include "ui/hud/InventoryButton.h"
@@ -55,7 +56,9 @@ void LootParticlesEmitter::Emit(const LootParticlesEmissionData& emissionData, c
                 payload.amount = loot.amount;
             }
             if (withRewardLine)
-                payload.rewardLineIcon = data.Icon;
+                payload.rewardLineIcon = type == LootType::Blueprint
+                                             ? BlueprintsData::GetBlueprintsSprite(payload.blueprintType)
+                                             : data.Icon;
 
             LootParticle::Target target = TargetOf(payload);
             if (LootParticle* particle = pool->Get(type)) {

@@ -1,7 +1,5 @@
 #include "ui/attributes/AttributesInfoPopup.h"
 
-#include "core/motion/Progress.h"
-#include "core/motion/VTween.h"
 #include "core/text/NumberTexts.h"
 #include "progression/attributes/system/AttributeSystem.h"
 #include "progression/stats/StatsConfig.h"
@@ -98,14 +96,10 @@ Routine AttributesInfoPopup::PlayTransitionAnimation(TransitionType type)
     const bool isAppearing = type == TransitionType::Appearance;
     if (isAppearing)
         Show();
-    popupCanvasGroup->SetTouchable(isAppearing);
     scrollRect->StopMovement();
     scrollRect->SetEnabled(isAppearing);
 
-    for (float progress : Steps(transitionDuration)) {
-        popupCanvasGroup->alpha = isAppearing ? VTween::OutBack(progress, 0) : VTween::InCubic(1 - progress);
-        co_await NextFrame();
-    }
+    co_await PopTransition(type, popupCanvasGroup, nullptr, transitionDuration);
     if (!isAppearing)
         Hide();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Sprite.h"
 #include "progression/stats/StatType.h"
+#include "ui/panels/PopTransition.h"
 #include "ui/panels/UIPanel.h"
 
 namespace sawline {
@@ -24,8 +25,6 @@ public:
     void UpdateItemsEffectsDescriptions();
 
 private:
-    enum class TransitionType { Appearance, Disappearance };
-
     void UpdateStatInfoField(size_t index, StatType statType, std::string text);
     void UpdateAttributeInfoField(size_t index, std::string text);
     void UpdateInfoField(size_t index, std::string text, Sprite icon);

@@ -2,10 +2,14 @@
 
 #include "core/motion/Progress.h"
 #include "core/motion/VTween.h"
-#include "train/loot/LootDataProvider.h"
+#include "items/equipment/EquipmentController.h"
+#include "items/inventory/InventoryButtonUnlockController.h"
+#include "items/inventory/InventorySoundtrackTrigger.h"
+#include "items/model/ItemIcons.h"
 #include "ui/effects/UIFloatingTextEmitter.h"
 #include "ui/hud/Hud.h"
 #include "ui/hud/UnlockableFeatureVisualController.h"
+#include "ui/kit/Frames.h"
 #include "ui/panels/ScreenPoint.h"
 
 namespace sawline {
@@ -23,6 +27,13 @@ const Vec2 upgradeIconEndPosition{-4.8f, 152};
 
 } // namespace
 
+void InventoryButton::OnFirstFrame()
+{
+    equipmentController->OnUpgradableItemsCountChanged.Subscribe(*this, &InventoryButton::UpdateUpgradeIconStatus);
+    UpdateUpgradeIconStatus(equipmentController->HasUpgradableItems);
+    StartTask(BobUpgradeIcon());
+}
+
 void InventoryButton::OnFrame()
 {
     if (enrollmentQueue.empty() || Time::Now() - lastEnrollmentTime <= delayBetweenEnrollments)
@@ -31,7 +42,7 @@ void InventoryButton::OnFrame()
     enrollmentQueue.pop();
     lastEnrollmentTime = Time::Now();
 
-    const Sprite& picture = LootDataProvider::GetData(LootType::Blueprint).Icon;
+    const Sprite picture = BlueprintsData::GetBlueprintsSprite(type);
     UIFloatingTextEmitter::Instance->Emit(fmt::format("+{0}", amount), FloatingTextFontMaterialType::Default,
                                           *enrollmentPoint, floatingTextSpawnOffset, UIFloatingTextEmitter::riseAndFade,
                                           UIFloatingTextImageData{picture, blueprintImageOffset, blueprintsImageSize});
@@ -47,17 +58,23 @@ Routine InventoryButton::BobUpgradeIcon()
     }
 }
 
-InventoryButton& BuildInventoryButton(const Hud& hud)
+InventoryButton& BuildInventoryButton(const Hud& hud, EquipmentController& equipmentController)
 {
+    const Layer layer = AddLayer(hud.inventory, "InventoryButtonCanvas", SortingOrder::hud, Starts::Hidden);
+    auto& unlocker = hud.inventory.Object().Add<InventoryButtonUnlockController>();
+    unlocker.canvasVisibilityController = layer.visibility;
+    unlocker.inventoryButtonGroup = layer.group;
+
     auto& inventory = hud.inventory.Object().Add<InventoryButton>();
     inventory.Object().Add<InventoryButtonPoint>();
-    inventory.button = AddHudButton(hud.inventory, "Inventory", "inventory", Tone::Violet);
-    inventory.upgradeIcon = AddIcon(*inventory.button, "arrow-up", Place::At(Anchor::bottom, Vec2(64))).GetRect();
+    inventory.button = AddHudButton(layer.canvas.GetRect(), "Inventory", "inventory", Tone::Violet);
+    inventory.button->Object().Add<InventorySoundtrackTrigger>(true);
+    inventory.equipmentController = equipmentController;
+    inventory.upgradeIcon = AddIcon(*inventory.button, "arrow-up", Place::At(Anchor::bottomRight, Vec2(64))).GetRect();
     inventory.UpdateUpgradeIconStatus(false);
     inventory.enrollmentPoint =
         AddRect(hud.inventory, "EnrollmentPoint", Place::At(Anchor::bottomRight, {}, {70, -40}));
-    AddFeatureLock(inventory.button->Object(), UnLockableFeatureType::Inventory,
-                   Config<FeatureLockConfig>().inventoryUnlockLevel);
+    AddFeatureLock(layer.object, UnLockableFeatureType::Inventory, Config<FeatureLockConfig>().inventoryUnlockLevel);
     return inventory;
 }
 

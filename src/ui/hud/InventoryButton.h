@@ -8,6 +8,7 @@
 
 namespace sawline {
 
+class EquipmentController;
 struct Hud;
 
 // The HUD's way to the inventory. A bobbing arrow tells of an item that can be upgraded, and blueprints that land in it
@@ -15,6 +16,7 @@ struct Hud;
 class InventoryButton : public SceneSingleton<InventoryButton> {
 public:
     Ref<Button> button;
+    Ref<EquipmentController> equipmentController;
     Ref<Transform> enrollmentPoint;
     Ref<RectTransform> upgradeIcon;
 
@@ -25,7 +27,7 @@ public:
     void UpdateUpgradeIconStatus(bool isActive) { upgradeIcon->Object().SetActive(isActive); }
 
 private:
-    void OnFirstFrame() override { StartTask(BobUpgradeIcon()); }
+    void OnFirstFrame() override;
     void OnFrame() override;
 
     Routine BobUpgradeIcon();
@@ -34,6 +36,6 @@ private:
     float lastEnrollmentTime = 0;
 };
 
-InventoryButton& BuildInventoryButton(const Hud& hud);
+InventoryButton& BuildInventoryButton(const Hud& hud, EquipmentController& equipmentController);
 
 } // namespace sawline

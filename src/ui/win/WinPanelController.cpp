@@ -1,6 +1,7 @@
 #include "ui/win/WinPanelController.h"
 
 #include "core/scenes/SceneLoader.h"
+#include "items/equipment/EquipmentController.h"
 #include "progression/levels/LevelTracker.h"
 #include "progression/levels/ProgressTracker.h"
 #include "progression/stats/StatModifiersProvider.h"
@@ -17,7 +18,10 @@ void ReportWin()
     const auto stat = [](StatType type) {
         return StatModifiersProvider::Shared().GetStatModifier(type).GetBaseValueModifier();
     };
-    AnalyticsHandler::ReportLevelFinish(AnalyticsHandler::LevelFinishResult::Win, {}, stat(StatType::Damage),
+    std::vector<Helpers::ItemSummary> worn;
+    for (const auto& item : EquipmentController::Instance->GetEquippedItems())
+        worn.push_back({item->ItemID(), ToText(item->ItemRarity()), item->ItemLevel()});
+    AnalyticsHandler::ReportLevelFinish(AnalyticsHandler::LevelFinishResult::Win, worn, stat(StatType::Damage),
                                         stat(StatType::Income), stat(StatType::Speed), stat(StatType::Capacity));
 }
 

@@ -1,0 +1,66 @@
+#include "items/inventory/InventoryPanel.h"
+
+#include "core/scenes/PauseManager.h"
+#include "items/model/ItemController.h"
+#include "items/widgets/GridSizeController.h"
+#include "targeting/analytics/AnalyticsHandler.h"
+#include "ui/panels/OverlayCanvasController.h"
+#include "world/scenery/EnviromentVisibilityController.h"
+
+namespace sawline {
+
+void InventoryPanel::OnFirstFrame()
+{
+    openInventoryButton->OnClick.Subscribe(*this, [this] { TryShow(true); });
+    closeInventoryButton->OnClick.Subscribe(*this, &InventoryPanel::Close);
+    LeadTo(dismantleItemsPanel, *dismantleButton);
+    LeadTo(mergePanel, *mergeButton);
+}
+
+void InventoryPanel::TryShow(bool withEvent)
+{
+    if (PauseManager::Instance->IsPaused && !isInsideInventory)
+        return;
+
+    if (withEvent)
+        AnalyticsHandler::ReportInventoryOpened();
+    isInsideInventory = true;
+    UIPanel::TryShow();
+    ItemController::Instance->UpdateTabLayout(TabType::ItemsTab, *contentTransform);
+    gridSizeController->UpdateGridSize();
+    scroll->StopMovement();
+    scroll->content->SetAnchoredPosition({0, 0});
+
+    overlayCanvasController->DisableCanvases();
+    EnviromentVisibilityController::Instance->SetEnviromentState(false);
+    PauseManager::Instance->SetPause(true);
+}
+
+void InventoryPanel::TryHide(bool withEvent)
+{
+    if (withEvent) {
+        AnalyticsHandler::ReportInventoryClosed();
+        EnviromentVisibilityController::Instance->SetEnviromentState(true);
+        PauseManager::Instance->SetPause(false);
+        isInsideInventory = false;
+    }
+    UIPanel::TryHide();
+}
+
+void InventoryPanel::Close()
+{
+    TryHide(true);
+    overlayCanvasController->ReturnCanvasesStates();
+}
+
+void InventoryPanel::LeadTo(const Ref<UIPanel>& subScreen, Button& button)
+{
+    if (!subScreen)
+        return;
+    button.OnClick.Subscribe(*this, [this, subScreen] {
+        TryHide(false);
+        subScreen->TryShow();
+    });
+}
+
+} // namespace sawline

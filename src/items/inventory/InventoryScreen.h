@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace sawline {
+
+class EquipmentController;
+class InventoryPanel;
+class ItemController;
+struct Hud;
+
+// What the other screens of the item system build on.
+struct InventoryScreen {
+    ItemController& itemController;
+    EquipmentController& equipmentController;
+    InventoryPanel& panel;
+};
+
+// The player's items and blueprints, the screen that shows them with its popups, and its button on the HUD.
+InventoryScreen BuildInventoryScreen(SceneObject& parent, const Hud& hud);
+
+} // namespace sawline

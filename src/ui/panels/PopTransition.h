@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/canvas/CanvasGroup.h"
+
+namespace sawline {
+
+enum class TransitionType { Appearance, Disappearance };
+
+// Lets something pop in or shrink away: one value is the group's alpha and, if there is one, the transform's scale.
+// The group takes touches from the start of an appearance to the start of a disappearance.
+Routine PopTransition(TransitionType type, Ref<CanvasGroup> group, Ref<Transform> scaled, float duration);
+
+} // namespace sawline
