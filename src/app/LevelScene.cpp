@@ -8,7 +8,11 @@
 #include "items/inventory/InventoryScreen.h"
 #include "persistence/PersistenceManager.h"
 #include "persistence/wallet/Inventory.h"
+#include "progression/abilities/Abilities.h"
+#include "progression/abilities/FortuneWheel.h"
+#include "progression/attributes/LevelAttributes.h"
 #include "progression/attributes/system/AttributeSystem.h"
+#include "progression/attributes/system/TrackMeter.h"
 #include "progression/levels/ProgressTracker.h"
 #include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
@@ -75,13 +79,20 @@ Train BuildRailway(SceneObject& root, const World& world, const Scenery& scenery
     return train;
 }
 
+FortuneWheel& AddFortuneWheel(const World& world, const Scenery& scenery)
+{
+    FortuneWheel& wheel = BuildFortuneWheel(scenery.environment, world.gridCreator.Grid().Size() / 2);
+    world.gridUpdater.buildings.emplace_back(wheel);
+    return wheel;
+}
+
 void BuildPopups(SceneObject& root)
 {
     BuildDiskFullPopUp(root);
     BuildRateUs(root);
 }
 
-void BuildPersistence(SceneObject& root, const World& world, const Train& train, StatsController& statsController)
+void BuildPersistence(SceneObject& root, const World& world, const Train& train, const LevelAttributes& attributes)
 {
     root.AddChildWith<PersistenceOverrider>("PersistenceOverrider");
     auto& manager = root.AddChildWith<PersistenceManager>("PersistenceManager");
@@ -91,7 +102,9 @@ void BuildPersistence(SceneObject& root, const World& world, const Train& train,
     // TrainMovementController, UpgradesController.
     manager.persistentObjects = {
         Inventory::Shared(),
-        statsController,
+        attributes.system,
+        attributes.stats,
+        attributes.trackMeter,
         world.resourceTypesTracker,
         world.gridCreator,
         world.gridUpdater,
@@ -113,8 +126,7 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     const World world = BuildWorld(root, LoadLevel(levelName));
     const Scenery scenery = BuildScenery(root, world.gridCreator, LevelScenery::Load(levelName));
     const Train train = BuildRailway(root, world, scenery);
-    root.AddChildWith<AttributeSystem>("AttributeSystem");
-    auto& statsController = root.AddChildWith<StatsController>("StatsController");
+    const LevelAttributes attributes = BuildAttributes(root, world, train);
     BuildPopups(root);
 
     const Hud hud = BuildHud(root);
@@ -123,6 +135,7 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildCapacityScale(hud).Follow(train.cargo);
     BuildRewardLine(hud);
     BuildLootParticles(root, hud.coinsWallet);
+    BuildAbilities(attributes.system, train, AddFortuneWheel(world, scenery), hud.coinsWallet);
     BuildSaveIndicator(hud);
     AdWarning::Instance->openSettingsButton = hud.settings.Object();
     BuildInventoryScreen(root, hud);
@@ -132,7 +145,7 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildDebugOverlays(root, world.gridCreator);
 
     // Last, because the manager loads the level into everything else as soon as it is created.
-    BuildPersistence(root, world, train, statsController);
+    BuildPersistence(root, world, train, attributes);
 }
 
 } // namespace sawline

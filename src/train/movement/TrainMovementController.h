@@ -31,6 +31,7 @@ public:
 
     void IncreaseMaxSpeed();
     void AddTemporalSpeed();
+    float TemporalSpeed() const { return temporalSpeed; }
 
     // Stops the train dead, as at the end of a level.
     void FreezeMovement();

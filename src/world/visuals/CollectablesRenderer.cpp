@@ -31,7 +31,7 @@ void CollectablesRenderer::Submit(DrawList& list)
     footprint.Expand(cullingTolerance);
     const Mat4 wagonRotation = cargoWagon ? glm::mat4_cast(cargoWagon->Rotation()) : Mat4(1);
 
-    for (auto& [material, matrices] : renderMatricesBuffer)
+    for (auto& [look, matrices] : renderMatricesBuffer)
         matrices.clear();
     for (const CollectableResource* collectable : collectables) {
         const Vec3 position = collectable->GetWorldPosition();
@@ -39,13 +39,16 @@ void CollectablesRenderer::Submit(DrawList& list)
             continue;
         Mat4 matrix = glm::scale(collectable->IsInWagon() ? wagonRotation : Mat4(1), collectable->Scale);
         matrix[3] = Vec4(position, 1);
-        renderMatricesBuffer[collectable->Material.get()].push_back(matrix);
+        renderMatricesBuffer[{collectable->IsHighlighted, collectable->Material.get()}].push_back(matrix);
     }
 
-    const Mesh& mesh = *Model::Load("tiles/nugget").AsMesh();
-    for (const auto& [material, matrices] : renderMatricesBuffer)
-        if (!matrices.empty())
-            list.AddInstances(mesh, 0, *material, matrices);
+    for (const auto& [look, matrices] : renderMatricesBuffer) {
+        if (matrices.empty())
+            continue;
+        const auto [isHighlighted, material] = look;
+        const Model& model = Model::Load(isHighlighted ? "abilities/perfect-cube" : "tiles/nugget");
+        list.AddInstances(*model.AsMesh(), 0, *material, matrices);
+    }
 }
 
 } // namespace sawline

@@ -23,7 +23,8 @@ private:
     void Submit(DrawList& list) override;
 
     std::vector<CollectableResource*> collectables; // each knows its own place
-    std::map<const Material*, std::vector<Mat4>> renderMatricesBuffer;
+    // By whether they are highlighted, which makes them cubes, and by material.
+    std::map<std::pair<bool, const Material*>, std::vector<Mat4>> renderMatricesBuffer;
 };
 
 } // namespace sawline

@@ -4,6 +4,12 @@
 #include "progression/attributes/model/AttributeCatalog.h"
 #include "progression/attributes/system/AttributeSystem.h"
 #include "support/Interface.h"
+#include "train/locomotive/Locomotive.h"
+#include "train/movement/TrainMovementController.h"
+#include "train/wagons/WagonWeapon.h"
+#include "world/tiles/ResourceTile.h"
+#include "world/track/TrackNode.h"
+#include "core/grid/GridDirections.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +40,14 @@ protected:
     static void Add(const AttributeConfig& config) { AttributeSystem::Instance->AddAttribute(config); }
     static void Remove(const AttributeConfig& config) { AttributeSystem::Instance->RemoveAttribute(config); }
     static float Bonus(StatType stat) { return AttributeSystem::GetStatModifier(stat).GetBaseValueModifier(); }
+
+    static GridGeneric& Grid() { return Locomotive::Instance->Grid(); }
+    // The tile that many cells to the left of the first saw. At 4 it is one that takes several hits.
+    static ResourceTile& TileInField(int depth = 4)
+    {
+        const TrackNode& node = *Locomotive::Instance->FirstWeaponWagon().ActiveNode();
+        return *Grid().Find<ResourceTile>(node.coords + PerpendicularLeft(node.DirectionToNextNode()) * depth);
+    }
 
     // Writes build/release/pictures/<name>.png.
     void TakePicture(std::string_view name)

@@ -1,10 +1,21 @@
 #include "progression/attributes/system/AttributeSystem.h"
 
+#include "progression/abilities/UniqueAttributeHandler.h"
 #include "progression/stats/StatModifiersProvider.h"
+#include "train/movement/TrainMovementController.h"
+#include "train/upgrades/UpgradesController.h"
 
 namespace sawline {
 
 using enum GlobalStatModifier::OperationType;
+
+void AttributeSystem::OnInitialize()
+{
+    triggersAggregator.emplace(upgradesController->OnWagonBought, trainMovementController->OnMovementStarted);
+    dynamicAttributesHandler.emplace(*this, *triggersAggregator, dynamicAttributesContainer, *dynamicAttributesVisualizer);
+    for (const Ref<UniqueAttributeHandler>& handler : uniqueAttributeHandlers)
+        handler->Initialize(uniqueAttributesContainer, *triggersAggregator);
+}
 
 void AttributeSystem::AddAttribute(const AttributeConfig& config)
 {

@@ -5,12 +5,27 @@
 #include "progression/attributes/containers/StaticAttributesContainer.h"
 #include "progression/attributes/containers/UniqueAttributesContainer.h"
 #include "progression/attributes/system/StaticAttributesHandler.h"
+#include "progression/attributes/system/DynamicAttributesHandler.h"
+#include "progression/events/AttributeTriggersAggregator.h"
+#include "persistence/Receivers.h"
 
 namespace sawline {
 
+class TrainMovementController;
+class UniqueAttributeHandler;
+class UpgradesController;
+
 // Where the attributes of equipped items come and go. Nothing of it is saved: each level equips the items anew.
-class AttributeSystem : public SceneSingleton<AttributeSystem> {
+class AttributeSystem : public SceneSingleton<AttributeSystem>, public IOrderable, public ILongtermInitializationReceiver {
 public:
+    Ref<DynamicAttributesVisualizer> dynamicAttributesVisualizer;
+    Ref<TrainMovementController> trainMovementController;
+    Ref<UpgradesController> upgradesController;
+    std::vector<Ref<UniqueAttributeHandler>> uniqueAttributeHandlers;
+
+    // From here on, triggers fire.
+    void OnInitialize() override;
+
     // One contributor at a time. Removing what is not there changes nothing.
     void AddAttribute(const AttributeConfig& config);
     void RemoveAttribute(const AttributeConfig& config);
@@ -39,6 +54,8 @@ private:
         &staticAttributesContainer, &dynamicAttributesContainer, &uniqueAttributesContainer};
 
     StaticAttributesHandler staticAttributesHandler{staticAttributesContainer};
+    std::optional<AttributeTriggersAggregator> triggersAggregator;
+    std::optional<DynamicAttributesHandler> dynamicAttributesHandler;
 };
 
 } // namespace sawline
