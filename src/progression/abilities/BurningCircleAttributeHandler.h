@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progression/abilities/UniqueAttributeHandler.h"
 #include "engine/math/OrderedSet.h"
+#include "progression/abilities/UniqueAttributeHandler.h"
 
 namespace sawline {
 

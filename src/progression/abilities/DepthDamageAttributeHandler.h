@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progression/abilities/UniqueAttributeHandler.h"
 #include "progression/abilities/LightningPath.h"
+#include "progression/abilities/UniqueAttributeHandler.h"
 
 namespace sawline {
 

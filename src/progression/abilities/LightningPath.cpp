@@ -31,8 +31,8 @@ size_t GetRandomIndexWithDecreasingChance(Weights& weights)
 {
     const size_t picked = GetRandomIndexByProbability(weights);
     for (size_t i = 0; i < weights.size(); ++i)
-        weights[i] = i == picked ? Clamp01(weights[i] - probabilityDecreaseStep)
-                                 : weights[i] + directionProbabilityIncreaseStep;
+        weights[i] =
+            i == picked ? Clamp01(weights[i] - probabilityDecreaseStep) : weights[i] + directionProbabilityIncreaseStep;
     return picked;
 }
 

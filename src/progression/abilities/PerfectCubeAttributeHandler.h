@@ -11,7 +11,6 @@ class TrackNode;
 // A tile that drops collectables drops one more: a sparkling cube that is worth several of them.
 class PerfectCubeAttributeHandler : public UniqueAttributeHandler {
 public:
-
     UniqueImplementationType GetUniqueAbilityType() const override { return UniqueImplementationType::PerfectCube; }
 
 private:

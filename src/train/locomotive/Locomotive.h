@@ -41,7 +41,7 @@ public:
     WagonCargo& CargoWagon() const;
     WagonWeapon& WeaponWagon(int wagonIndex) const;
     WagonWeapon& FirstWeaponWagon() const { return WeaponWagon(1); } // the same one for the whole level
-    std::vector<Ref<WagonWeapon>> WeaponWagons() const; // front first
+    std::vector<Ref<WagonWeapon>> WeaponWagons() const;              // front first
     std::vector<int> WeaponWagonLevels() const;
     double GetTotalDamage() const;
 

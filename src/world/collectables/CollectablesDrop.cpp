@@ -9,8 +9,8 @@ namespace sawline {
 void DropCollectable(TrackNode& node, const CollectableResourceTierConfig& tier, double price,
                      std::shared_ptr<Material> material, CollectableResourcesConfig& config, bool isHighlighted)
 {
-    const auto collectable = CollectableResource::Create(price, std::move(material),
-                                                         CollectableResource::ScaleType::Track, isHighlighted, tier, config);
+    const auto collectable = CollectableResource::Create(
+        price, std::move(material), CollectableResource::ScaleType::Track, isHighlighted, tier, config);
     node.PushCollectableResource(collectable);
     CollectableResourcesAnimator::Instance->JumpToTrackNode(collectable, node);
 }

@@ -113,7 +113,8 @@ TEST_F(Abilities, EachLuckyDiamondPaysItsOwnSale)
     Give("LuckyDiamond1", 0.1f);
     const double before = Coins();
     for (double income : {500, 30})
-        SellingStationEventBus::Shared().TriggerDropGoldEvent(Saw().GetTransform(), Saw().ActiveNode()->Center(), income);
+        SellingStationEventBus::Shared().TriggerDropGoldEvent(Saw().GetTransform(), Saw().ActiveNode()->Center(),
+                                                              income);
     session.Wait(5);
     EXPECT_NEAR(Coins(), before + 53, 1e-4);
 }

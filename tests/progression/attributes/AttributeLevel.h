@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/grid/GridDirections.h"
 #include "playtest/Interface.h"
 #include "progression/attributes/model/AttributeCatalog.h"
 #include "progression/attributes/system/AttributeSystem.h"
@@ -9,7 +10,6 @@
 #include "train/wagons/WagonWeapon.h"
 #include "world/tiles/ResourceTile.h"
 #include "world/track/TrackNode.h"
-#include "core/grid/GridDirections.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "AttributeLevel.h"
+#include "progression/attributes/AttributeHelpers.h"
 #include "progression/attributes/system/DynamicAttributesVisualizer.h"
 #include "progression/attributes/system/TrackMeter.h"
-#include "progression/attributes/AttributeHelpers.h"
 #include "progression/events/ResourceTileEventBus.h"
 #include "progression/events/SellingStationEventBus.h"
 #include "progression/stats/StatModifiersProvider.h"

@@ -12,7 +12,8 @@ using enum GlobalStatModifier::OperationType;
 void AttributeSystem::OnInitialize()
 {
     triggersAggregator.emplace(upgradesController->OnWagonBought, trainMovementController->OnMovementStarted);
-    dynamicAttributesHandler.emplace(*this, *triggersAggregator, dynamicAttributesContainer, *dynamicAttributesVisualizer);
+    dynamicAttributesHandler.emplace(*this, *triggersAggregator, dynamicAttributesContainer,
+                                     *dynamicAttributesVisualizer);
     for (const Ref<UniqueAttributeHandler>& handler : uniqueAttributeHandlers)
         handler->Initialize(uniqueAttributesContainer, *triggersAggregator);
 }

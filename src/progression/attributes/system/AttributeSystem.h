@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/Singleton.h"
+#include "persistence/Receivers.h"
 #include "progression/attributes/containers/DynamicAttributesContainer.h"
 #include "progression/attributes/containers/StaticAttributesContainer.h"
 #include "progression/attributes/containers/UniqueAttributesContainer.h"
-#include "progression/attributes/system/StaticAttributesHandler.h"
 #include "progression/attributes/system/DynamicAttributesHandler.h"
+#include "progression/attributes/system/StaticAttributesHandler.h"
 #include "progression/events/AttributeTriggersAggregator.h"
-#include "persistence/Receivers.h"
 
 namespace sawline {
 
@@ -16,7 +16,9 @@ class UniqueAttributeHandler;
 class UpgradesController;
 
 // Where the attributes of equipped items come and go. Nothing of it is saved: each level equips the items anew.
-class AttributeSystem : public SceneSingleton<AttributeSystem>, public IOrderable, public ILongtermInitializationReceiver {
+class AttributeSystem : public SceneSingleton<AttributeSystem>,
+                        public IOrderable,
+                        public ILongtermInitializationReceiver {
 public:
     Ref<DynamicAttributesVisualizer> dynamicAttributesVisualizer;
     Ref<TrainMovementController> trainMovementController;

@@ -68,7 +68,8 @@ void DynamicAttributesHandler::OnSimpleTrigger(TriggerType trigger)
 
 void DynamicAttributesHandler::OnInstanceBasedTrigger(TriggerType trigger, InstanceStatModifier& hit) const
 {
-    for (const Entry& entry : attributesContainer.GetAttributes(trigger, ProcessingScopeType::ByInstance, hit.StatType)) {
+    for (const Entry& entry :
+         attributesContainer.GetAttributes(trigger, ProcessingScopeType::ByInstance, hit.StatType)) {
         if (!IsChanceWorked(entry->TriggerData.Probability))
             continue;
         LogFiring(*entry);

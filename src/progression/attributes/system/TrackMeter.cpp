@@ -12,7 +12,8 @@ namespace sawline {
 void TrackMeter::OnInitialize()
 {
     gridCreator->OnTrackInitialized.Subscribe(*this, &TrackMeter::OnTrackInitialize);
-    SellingStationEventBus::Shared().OnWagonCargoEntered.Subscribe(*this, &TrackMeter::UpdateLastCircleTrackNodesAmount);
+    SellingStationEventBus::Shared().OnWagonCargoEntered.Subscribe(*this,
+                                                                   &TrackMeter::UpdateLastCircleTrackNodesAmount);
     wagonCargo->OnActiveNodeSwitch.Subscribe(*this, &TrackMeter::OnActiveNodeSwitch);
 }
 
