@@ -1,5 +1,6 @@
 #include "AttributeLevel.h"
 #include "core/grid/GridCells.h"
+#include "core/scenes/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "persistence/wallet/Inventory.h"
 #include "progression/abilities/FortuneWheel.h"
@@ -143,6 +144,25 @@ TEST_F(Abilities, WheelLightsTheFirstSawOnEveryFifthPassAndLeavesWithItsAttribut
     Add(attribute);
     ASSERT_TRUE(session.WaitUntil([&] { return wheel.IsVisible(); }, 30));
     EXPECT_LE(wheel.InteractionNumber, 1); // the locomotive may be beside it
+}
+
+using LongAbilities = Abilities;
+
+// Each level is also left in the middle of it all.
+TEST_F(LongAbilities, AllAttributesPlayTogetherAndTheWheelFindsAPlaceInEveryLevel)
+{
+    for (int level = 2; level <= 16; ++level) {
+        SceneLoader::Instance->LoadScene(level);
+        ASSERT_TRUE(session.WaitUntil([] { return !SceneLoader::Instance->IsChangingScene(); }, 20));
+        session.Wait(0.5);
+        EXPECT_EQ(Bonus(StatType::Damage), 0) << level;
+
+        for (const auto& [name, config] : Config<AttributeCatalog>().attributes)
+            Add(config);
+        TrainMovementController::Instance->ChangeAutoMovementState(true);
+        const FortuneWheel& wheel = *Scenes::FindFirst<FortuneWheel>();
+        EXPECT_TRUE(session.WaitUntil([&] { return wheel.InteractionNumber > 5; }, 90)) << level;
+    }
 }
 
 } // namespace

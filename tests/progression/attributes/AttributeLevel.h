@@ -5,6 +5,7 @@
 #include "progression/attributes/model/AttributeCatalog.h"
 #include "progression/attributes/system/AttributeSystem.h"
 #include "support/Interface.h"
+#include "targeting/ads/ADS.h"
 #include "train/locomotive/Locomotive.h"
 #include "train/movement/TrainMovementController.h"
 #include "train/wagons/WagonWeapon.h"
@@ -15,12 +16,13 @@
 
 namespace sawline::test {
 
-// The first level of the real game, with no attribute yet.
+// The first level of the real game, with no attribute yet and no ad to interrupt it.
 class AttributeLevel : public testing::Test {
 protected:
     void SetUp() override
     {
         playtest::EnterLevel(session);
+        ADS::Instance->SetInterstitialsState(InterstitialsState::DisabledForced);
         session.Wait(1);
     }
 
