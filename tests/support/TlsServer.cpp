@@ -44,7 +44,11 @@ HttpRequest Translate(const httplib::Request& request)
     const HttpMethod method = request.method == "POST"   ? HttpMethod::Post
                               : request.method == "HEAD" ? HttpMethod::Head
                                                          : HttpMethod::Get;
-    return {method, request.path, {request.headers.begin(), request.headers.end()}, request.body};
+    // The server takes a multipart form apart; its parts are handed on one to a line.
+    std::string body = request.body;
+    for (const auto& [name, part] : request.files)
+        body += fmt::format("{}|{}|{}|{}\n", name, part.filename, part.content_type, part.content);
+    return {method, request.path, {request.headers.begin(), request.headers.end()}, body};
 }
 
 } // namespace

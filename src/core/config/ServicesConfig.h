@@ -59,6 +59,14 @@ struct OutboundLinks {
 };
 BOOST_DESCRIBE_STRUCT(OutboundLinks, (), (storePage, chatInvite, terms, privacy))
 
+// Where the performance test sends its results.
+struct ChatBotSettings {
+    std::string url;
+    std::string token;
+    std::string chatId;
+};
+BOOST_DESCRIBE_STRUCT(ChatBotSettings, (), (url, token, chatId))
+
 // What the local stand-ins answer.
 struct StandInSettings {
     JsonValue::Object variables;
@@ -85,11 +93,12 @@ struct ServicesConfig {
     AdUnits adUnits;
     std::string consentSettingsId;
     OutboundLinks links;
+    ChatBotSettings chatBot;
     StandInSettings standIns;
 };
 BOOST_DESCRIBE_STRUCT(ServicesConfig, (),
                       (network, remoteConfig, productAnalyticsKey, attribution, adUnits, consentSettingsId, links,
-                       standIns))
+                       chatBot, standIns))
 
 inline const KXSettingsSO& KXSettingsSO::Settings()
 {
