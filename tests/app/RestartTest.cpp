@@ -4,23 +4,21 @@
 #include "persistence/wallet/Inventory.h"
 #include "playtest/Interface.h"
 #include "progression/levels/LevelTracker.h"
+#include "support/OwnProcess.h"
 
 #include <gmock/gmock.h>
 
 namespace sawline {
 namespace {
 
-// Boots the game in a process of its own on the test's data folder. That process ends as in a crash, saving nothing.
+// Boots the game and ends it as a crash would.
 void Play(const std::function<void(playtest::Session&)>& play)
 {
-    EXPECT_EXIT(
-        {
-            playtest::Session session;
-            playtest::EnterLevel(session);
-            play(session);
-            std::_Exit(testing::Test::HasFailure());
-        },
-        testing::ExitedWithCode(0), "");
+    test::InOwnProcess([&] {
+        playtest::Session session;
+        playtest::EnterLevel(session);
+        play(session);
+    });
 }
 
 void SaveCoinsMidLevel(playtest::Session& session, double coins)

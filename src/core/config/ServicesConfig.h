@@ -23,7 +23,8 @@ struct KXSettingsSO {
     std::string AppName;
     std::string ApiToken;
     std::string URL;
-    int SessionTimeout = 0; // seconds
+    float RequestTimeout = 0; // seconds
+    int SessionTimeout = 0;
     bool FPSCounting = false;
     bool EnableInEditor = false;
     bool DebugMode = false;
@@ -33,7 +34,7 @@ struct KXSettingsSO {
     void Validate() const { Require(StateKey.size() == stateKeyLength, "StateKey", "must be 8 bytes long"); }
 };
 BOOST_DESCRIBE_STRUCT(KXSettingsSO, (),
-                      (AppName, ApiToken, URL, SessionTimeout, FPSCounting, EnableInEditor, DebugMode, StateKey))
+                      (AppName, ApiToken, URL, RequestTimeout, SessionTimeout, FPSCounting, EnableInEditor, DebugMode, StateKey))
 
 struct AttributionSettings {
     std::string devKey;

@@ -40,6 +40,7 @@ ConsentWindow& BuildConsentWindow(SceneObject& parent, const ConsentTexts& texts
         parent, "ConsentWindow",
         {.title = texts.header, .size = {940, 1240}, .hasCloseButton = false, .sortingOrder = SortingOrder::consent});
     frame.visibility.Enable();
+    AddBackdrop(frame.background);
 
     AddIcon(frame.content, Config<UserConsentSettings>().logo, Place::Inside(Anchor::top, Vec2(250)));
     UIImage& page = AddShape(frame.content, Shape::Well, Tone::Panel, Place::Top(400, {.top = 250 + Space::medium}));

@@ -42,14 +42,14 @@ void BuildOfflineBlocker(SceneObject& system)
 {
     const Frame frame = AddPopup(system, "OfflineScreen",
                                  {.title = "No connection",
-                                  .size = {900, 780},
+                                  .size = {900, 740},
                                   .hasCloseButton = false,
                                   .sortingOrder = SortingOrder::blocker,
                                   .ribbon = Tone::Red});
     frame.visibility.Enable();
     AddIcon(frame.content, "offline", Place::Inside(Anchor::top, Vec2(340), {0, Space::small}));
-    AddLabel(frame.content, "Check your internet connection.\nThe game goes on as soon as it is back.",
-             Place::Bottom(190), {.role = TextRole::Paragraph});
+    AddLabel(frame.content, "Check your internet connection\nto keep playing.",
+             Place::Bottom(160), {.role = TextRole::Paragraph});
     system.Add<OfflineBlocker>().content = frame.object;
 }
 

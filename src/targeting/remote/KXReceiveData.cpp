@@ -29,6 +29,8 @@ std::optional<KXReceiveData> KXReceiveData::Parse(std::string_view text)
 {
     try {
         const auto members = FromJson<JsonValue::Object>(JsonValue::Parse(text));
+        if (members.empty())
+            return std::nullopt;
         return KXReceiveData{.Vars = FromJson<std::optional<JsonValue::Object>>(MemberInAnyCase(members, "vars")),
                              .Hash = TextOf(MemberInAnyCase(members, "hash")),
                              .Cohort = TextOf(MemberInAnyCase(members, "cohort")),

@@ -12,7 +12,7 @@ struct KXReceiveData {
     std::optional<std::string> Country_code;
     std::optional<std::string> Experiment_id;
 
-    // Members are matched without regard to case. None for anything but an object of this shape.
+    // Members are matched without regard to case. None for a reply that is empty or has another shape.
     static std::optional<KXReceiveData> Parse(std::string_view text);
 };
 

@@ -18,8 +18,6 @@ namespace sawline {
 
 namespace {
 
-constexpr float requestTimeout = 30;
-
 // Hosts the exchanges and the waits between them.
 class MonoKX : public KeptSingleton<MonoKX> {};
 
@@ -55,7 +53,7 @@ HttpRequest ToPost(KXRequest request)
                         {"Accept", "application/json"},
                         {"Content-Type", "application/json"}},
             .body = JsonValue(std::move(request)).Write(JsonValue::Layout::Indented),
-            .timeout = requestTimeout};
+            .timeout = settings.RequestTimeout};
 }
 
 } // namespace

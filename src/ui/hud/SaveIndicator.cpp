@@ -18,7 +18,7 @@ SaveIndicator& BuildSaveIndicator(const Hud& hud)
 {
     Canvas& canvas = AddCanvas(hud.settings, "SaveIndicator");
     canvas.SetEnabled(false);
-    AddIcon(canvas, "save", Place::At(Anchor::right, Vec2(56), {Space::large + Space::tiny, 0}));
+    AddIcon(canvas, "save", Place::At(Anchor::right, Vec2(68), {Space::large + Space::small, 0}));
 
     auto& indicator = canvas.Object().Add<SaveIndicator>();
     indicator.canvasVisibilityController = canvas.Object().Add<CanvasVisibilityController>(canvas);
