@@ -32,8 +32,8 @@ void WriteLegacySave()
 {
     JsonValue::Array tiles;
     for (Vec2Int cell : CellRange(Vec2Int(legacySide)))
-        tiles.push_back(JsonValue::Object{
-            {"coords", JsonValue::Object{{"x", cell.x}, {"y", cell.y}}}, {"hp", 50}, {"hpMax", 100}});
+        tiles.push_back(
+            JsonValue::Object{{"coords", JsonValue::Object{{"x", cell.x}, {"y", cell.y}}}, {"hp", 50}, {"hpMax", 100}});
 
     FileSystem& files = Platform::Files();
     files.CreateFolder("LevelCache");
@@ -92,7 +92,8 @@ TEST_P(DamagedLegacySave, GivesAPlayableFreshLevel)
 
 INSTANTIATE_TEST_SUITE_P(, DamagedLegacySave,
                          testing::Values(std::pair(walletFile, nullptr), std::pair(walletFile, "null"),
-                                         std::pair(resourcesFile, R"({"Items": [{"coo)"), std::pair(resourcesFile, "{}"),
+                                         std::pair(resourcesFile, R"({"Items": [{"coo)"),
+                                         std::pair(resourcesFile, "{}"),
                                          std::pair(resourcesFile, R"({"Items": [{"coords": {"x": 0, "y": 61}}]})")));
 
 TEST(LegacyImport, AStepThatFailsIsNotRunAgainAndTheGameStarts)

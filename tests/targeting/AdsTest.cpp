@@ -1,9 +1,9 @@
+#include "targeting/ads/ADS.h"
 #include "LoggedEvents.h"
 #include "playtest/Interface.h"
 #include "playtest/Script.h"
 #include "support/Frames.h"
 #include "support/OwnProcess.h"
-#include "targeting/ads/ADS.h"
 #include "targeting/sdks/Sdks.h"
 #include "targeting/standins/AnswerLater.h"
 #include "targeting/standins/LocalAdMediation.h"
@@ -46,7 +46,8 @@ TEST(Ads, InterstitialsKeepTheGracePeriodAcrossRunsAndThenTheirInterval)
     InOwnProcess([] {
         Session session({.fps = 16}); // exact in binary, so the timer lands on 0
         EnterLevel(session);
-        EXPECT_THAT(InterstitialsUntil(session, 220), ElementsAre(FloatNear(83, 1), FloatNear(146, 1), FloatNear(209, 1)));
+        EXPECT_THAT(InterstitialsUntil(session, 220),
+                    ElementsAre(FloatNear(83, 1), FloatNear(146, 1), FloatNear(209, 1)));
         EXPECT_EQ(ADS::InterstitialsCount(), 3);
     });
 }

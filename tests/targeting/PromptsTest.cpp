@@ -98,8 +98,8 @@ TEST(RateUs, AsksOncePerTriggerAndOpensTheStoreOnlyForFiveStars)
     EXPECT_TRUE(unlockWagon(7));
     RunScript(session, "tap Star5\nwait 0.5\ntap Rate");
     EXPECT_EQ(CountLogged("Opened link"), 1);
-    EXPECT_THAT(LoggedEvents("product", "rate_us"),
-                ElementsAre(HasSubstr(R"(4,"show_reason":"level_begin")"), HasSubstr(R"(5,"show_reason":"wagon_lvl7)")));
+    EXPECT_THAT(LoggedEvents("product", "rate_us"), ElementsAre(HasSubstr(R"(4,"show_reason":"level_begin")"),
+                                                                HasSubstr(R"(5,"show_reason":"wagon_lvl7)")));
 }
 
 } // namespace

@@ -34,7 +34,8 @@ struct KXSettingsSO {
     void Validate() const { Require(StateKey.size() == stateKeyLength, "StateKey", "must be 8 bytes long"); }
 };
 BOOST_DESCRIBE_STRUCT(KXSettingsSO, (),
-                      (AppName, ApiToken, URL, RequestTimeout, SessionTimeout, FPSCounting, EnableInEditor, DebugMode, StateKey))
+                      (AppName, ApiToken, URL, RequestTimeout, SessionTimeout, FPSCounting, EnableInEditor, DebugMode,
+                       StateKey))
 
 struct AttributionSettings {
     std::string devKey;

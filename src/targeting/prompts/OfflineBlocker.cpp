@@ -48,8 +48,8 @@ void BuildOfflineBlocker(SceneObject& system)
                                   .ribbon = Tone::Red});
     frame.visibility.Enable();
     AddIcon(frame.content, "offline", Place::Inside(Anchor::top, Vec2(340), {0, Space::small}));
-    AddLabel(frame.content, "Check your internet connection\nto keep playing.",
-             Place::Bottom(160), {.role = TextRole::Paragraph});
+    AddLabel(frame.content, "Check your internet connection\nto keep playing.", Place::Bottom(160),
+             {.role = TextRole::Paragraph});
     system.Add<OfflineBlocker>().content = frame.object;
 }
 

@@ -43,7 +43,7 @@ Routine PlaceholderAd::Close()
 PlaceholderAd& BuildPlaceholderAd(SceneObject& parent, AdType type, AdCallbacks& callbacks)
 {
     const Layer layer = AddLayer(parent, "PlaceholderAd", SortingOrder::adCard);
-    AddBackdrop(layer.object, Tone::Dark);
+    AddDimmer(layer.object).color = SwatchOf(Tone::Dark).face;
     RectTransform& screen = AddSafeArea(layer.object);
     AddIcon(screen, "video-ad", Place::At(Anchor::center, Vec2(420), {0, 380}));
     AddLabel(screen, "Ad placeholder", Place::At(Anchor::center, {960, 140}, {0, 60}), {.role = TextRole::Title});
