@@ -13,6 +13,10 @@ in vec4 _InstanceColor;
 
 uniform vec4 _Color = vec4(1);
 uniform float _Recolor = 0.0; // at 1 only the brightness of the mesh's own colours is left
+#ifdef PLACED_IN_INTERFACE
+// y lowers the picture, and w is the share of the view that fills it.
+uniform vec4 _UISettings = vec4(0, 0, 0, 1);
+#endif
 
 void main()
 {
@@ -28,6 +32,9 @@ void main()
     vShade.rgb *= SunGain(SunTerm(position, normal));
 #endif
     gl_Position = ClipPosition(position);
+#ifdef PLACED_IN_INTERFACE
+    gl_Position.xy = gl_Position.xy / _UISettings.w - _UISettings.xy * gl_Position.w;
+#endif
 }
 #endif
 

@@ -2,6 +2,9 @@
 
 #include "core/scenes/PauseManager.h"
 #include "items/model/ItemController.h"
+#include "items/stickman/Inventory3DScenePositionResolver.h"
+#include "items/stickman/Inventory3DSceneVisibilitySwitcher.h"
+#include "items/stickman/StickmanRotationController.h"
 #include "items/widgets/GridSizeController.h"
 #include "targeting/analytics/AnalyticsHandler.h"
 #include "ui/panels/OverlayCanvasController.h"
@@ -28,11 +31,14 @@ void InventoryPanel::TryShow(bool withEvent)
     UIPanel::TryShow();
     ItemController::Instance->UpdateTabLayout(TabType::ItemsTab, *contentTransform);
     gridSizeController->UpdateGridSize();
+    inventory3DScenePositionResolver->Update3DObjectsViewPosition();
     scroll->StopMovement();
     scroll->content->SetAnchoredPosition({0, 0});
 
     overlayCanvasController->DisableCanvases();
+    Inventory3DSceneVisibilitySwitcher::Instance->SetVisibilityState(true);
     EnviromentVisibilityController::Instance->SetEnviromentState(false);
+    StickmanRotationController::Instance->ResetCurrentSpeedForced();
     PauseManager::Instance->SetPause(true);
 }
 
@@ -45,6 +51,7 @@ void InventoryPanel::TryHide(bool withEvent)
         isInsideInventory = false;
     }
     UIPanel::TryHide();
+    Inventory3DSceneVisibilitySwitcher::Instance->SetVisibilityState(false);
 }
 
 void InventoryPanel::Close()

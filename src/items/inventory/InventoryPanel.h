@@ -7,6 +7,7 @@
 namespace sawline {
 
 class GridSizeController;
+class Inventory3DScenePositionResolver;
 class OverlayCanvasController;
 
 // The inventory screen. The level stays paused and put away from its opening to its close button, also while one of
@@ -22,9 +23,10 @@ public:
     Ref<ScrollView> scroll;
     Ref<SceneObject> contentTransform; // the parent of the cells
     Ref<GridSizeController> gridSizeController;
+    Ref<Inventory3DScenePositionResolver> inventory3DScenePositionResolver;
     Ref<OverlayCanvasController> overlayCanvasController;
 
-    // With the event the player enters or leaves the inventory; without, he moves between it and a sub-screen.
+    // With the event the player enters or leaves the inventory; without, it is a move between it and a sub-screen.
     void TryShow(bool withEvent);
     void TryHide(bool withEvent);
     void TryShow() override { TryShow(true); }

@@ -9,6 +9,8 @@
 #include "items/inventory/InventorySoundtrackTrigger.h"
 #include "items/model/ItemController.h"
 #include "items/model/ItemFactory.h"
+#include "items/popup/ItemPopups.h"
+#include "items/stickman/Inventory3DScenePositionResolver.h"
 #include "items/widgets/ItemGrid.h"
 #include "items/widgets/UIArrowsAnimator.h"
 #include "items/widgets/UIContentSizeFitter.h"
@@ -120,17 +122,21 @@ InventoryScreen BuildInventoryScreen(SceneObject& parent, const Hud& hud)
     items.itemPanelItemsContent = items.mergePanelItemsContent = grid.cells.Object();
     AddBlueprints(frame, grid, factory);
 
+    const StickmanStage stage = BuildStickmanStage(
+        parent, frame.content, Place::Inside(Anchor::top, {760, stageHeight + Space::huge}, {0, -Space::large}));
+
     auto& panel = frame.object.Add<InventoryPanel>();
     panel.canvasVisibilityController = frame.visibility;
     panel.overlayCanvasController = hud.overlays;
     panel.scroll = grid.scroll;
     panel.contentTransform = grid.cells.Object();
     panel.gridSizeController = grid.gridSizeController;
+    panel.inventory3DScenePositionResolver = stage.positionResolver;
     panel.openInventoryButton = BuildInventoryButton(hud, equipment).button;
     panel.closeInventoryButton = frame.closeButton;
     frame.closeButton->Object().Add<InventorySoundtrackTrigger>(false);
     AddSubScreenButtons(frame.content, panel);
-    return {items, equipment, panel};
+    return {items, equipment, panel, BuildItemPopups(parent), stage};
 }
 
 } // namespace sawline
