@@ -13,6 +13,7 @@
 #include "progression/attributes/LevelAttributes.h"
 #include "progression/attributes/system/AttributeSystem.h"
 #include "progression/attributes/system/TrackMeter.h"
+#include "progression/features/FeaturesUnlocker.h"
 #include "progression/levels/ProgressTracker.h"
 #include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
@@ -24,6 +25,7 @@
 #include "train/locomotive/Locomotive.h"
 #include "train/loot/LootParticlesEmitter.h"
 #include "train/movement/TrainMovementController.h"
+#include "train/tnt/TNTLauncher.h"
 #include "train/upgrades/UpgradesController.h"
 #include "train/wagons/WagonsController.h"
 #include "ui/effects/FloatingTextEmitter.h"
@@ -32,14 +34,20 @@
 #include "ui/hud/Hud.h"
 #include "ui/hud/SaveIndicator.h"
 #include "ui/map/Map.h"
+#include "ui/nitro/NitroButton.h"
 #include "ui/popups/DiskFullPopUp.h"
+#include "ui/popups/WagonUnlockedPopUp.h"
 #include "ui/rewardline/RewardLinePanel.h"
 #include "ui/settings/Settings.h"
+#include "ui/tnt/TNTLaunchButton.h"
+#include "ui/tnt/TNTPopUp.h"
 #include "ui/upgrades/UpgradeBar.h"
 #include "ui/upgrades/UpgradeButtonLink.h"
 #include "ui/win/WinPanel.h"
 #include "ui/win/WinPanelController.h"
 #include "world/expansion/GridUpdater.h"
+#include "world/kiosk/KioskVisual.h"
+#include "world/kiosk/TNTBuyStation.h"
 #include "world/level/GridCreator.h"
 #include "world/level/LevelFile.h"
 #include "world/level/World.h"
@@ -86,10 +94,21 @@ FortuneWheel& AddFortuneWheel(const World& world, const Scenery& scenery)
     return wheel;
 }
 
-void BuildPopups(SceneObject& root)
+// The kiosk that sells it, and the button that throws it.
+void BuildTNTSupply(SceneObject& root, const World& world, const Train& train, const Hud& hud)
+{
+    TNTBuyStation& kiosk = BuildTNTBuyStation(root, world.gridCreator.Grid().Size() / 2);
+    world.gridUpdater.buildings.emplace_back(kiosk);
+    root.FindInChildren<EnviromentVisibilityController>()->enviromentContent.emplace_back(kiosk.visual->Object());
+    BuildTNTPopUp(root, kiosk);
+    BuildTNTLaunchButton(hud, BuildTNTLauncher(root, world.gridUpdater, train.locomotive));
+}
+
+void BuildPopups(SceneObject& root, const Train& train)
 {
     BuildDiskFullPopUp(root);
-    BuildRateUs(root);
+    WagonUnlockedPopUp& wagonPopUp = BuildWagonUnlockedPopUp(root, train.wagons);
+    wagonPopUp.OnWagonPopupClosed.Subscribe(BuildRateUs(root), &RateUsController::OnWagonPopupClosed);
 }
 
 void BuildPersistence(SceneObject& root, const World& world, const Train& train, const LevelAttributes& attributes)
@@ -127,7 +146,7 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     const Scenery scenery = BuildScenery(root, world.gridCreator, LevelScenery::Load(levelName));
     const Train train = BuildRailway(root, world, scenery);
     const LevelAttributes attributes = BuildAttributes(root, world, train);
-    BuildPopups(root);
+    BuildPopups(root, train);
 
     const Hud hud = BuildHud(root);
     BuildSettings(root, hud);
@@ -136,6 +155,9 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildRewardLine(hud);
     BuildLootParticles(root, hud.coinsWallet);
     BuildAbilities(attributes.system, train, AddFortuneWheel(world, scenery), hud.coinsWallet);
+    BuildNitroButton(hud, train);
+    BuildTNTSupply(root, world, train, hud);
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::TNT); // no tutorial does it yet
     BuildSaveIndicator(hud);
     AdWarning::Instance->openSettingsButton = hud.settings.Object();
     BuildInventoryScreen(root, hud);

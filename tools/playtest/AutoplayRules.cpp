@@ -2,11 +2,15 @@
 #include "engine/canvas/controls/Control.h"
 #include "engine/math/Format.h"
 #include "engine/platform/Screen.h"
+#include "persistence/wallet/Inventory.h"
 #include "playtest/Bot.h"
 #include "train/cargo/WagonCargo.h"
+#include "train/locomotive/Locomotive.h"
 #include "train/movement/TrainMovementController.h"
+#include "train/tnt/TNTLauncher.h"
 #include "train/upgrades/UpgradesController.h"
 #include "train/wagons/WagonsController.h"
+#include "ui/nitro/NitroButton.h"
 #include "ui/upgrades/UpgradeButton.h"
 #include "world/collectables/CollectableResourcesConfig.h"
 #include "world/station/SellingStation.h"
@@ -17,6 +21,8 @@ namespace {
 
 // How long the bot watches something unknown that covers the world before it tries its controls.
 constexpr double patience = 6;
+
+constexpr size_t worthwhileBlast = 4; // tiles
 
 bool GoOnOrClose(Bot& bot)
 {
@@ -82,6 +88,22 @@ bool BuyUpgrade(Bot& bot)
     return best && UpgradesController::Instance->OfferOf(*best).isAllowed && TryBuy(bot, *best);
 }
 
+// Only at a block that is worth it, and not while the last one is still in the air.
+bool ThrowTNT(Bot& bot)
+{
+    if (!TNTLauncher::Instance || Inventory::Shared().tnt.Value() == 0 || Scenes::FindFirst<TNT>())
+        return false;
+    const ExplosionData blast =
+        GetResourceTilesInExplosionRadius(Locomotive::Instance->Grid(), TNTLauncher::Instance->Aim(), {});
+    return blast.ExplodedTiles.size() >= worthwhileBlast && bot.TryTap("TNT");
+}
+
+bool BurnNitro(Bot& bot)
+{
+    return NitroButton::Instance && !NitroButton::Instance->IsNitroActive() &&
+           Inventory::Shared().nitroFuel.Value() > 0 && bot.TryTap("Nitro");
+}
+
 bool StopAtStation(Bot& bot)
 {
     const Ref<SellingStation> station = SellingStation::Instance;
@@ -104,7 +126,7 @@ bool Drive(Bot& bot)
     return true;
 }
 
-constexpr AutoplayRule interfaceRules[] = {AnswerPrompts, GoOnOrClose, BuyUpgrade, TryAnything};
+constexpr AutoplayRule interfaceRules[] = {AnswerPrompts, GoOnOrClose, BuyUpgrade, ThrowTNT, BurnNitro, TryAnything};
 constexpr AutoplayRule drivingRules[] = {StopAtStation, Drive};
 
 } // namespace

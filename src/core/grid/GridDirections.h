@@ -20,6 +20,9 @@ inline constexpr std::array WithoutCorners{GridDirection::up, GridDirection::dow
                                            GridDirection::right};
 inline constexpr std::array<Vec2Int, 8> WithCorners{
     {{0, 1}, {-1, 1}, {1, 1}, {0, -1}, {-1, -1}, {1, -1}, {-1, 0}, {1, 0}}};
+// Clockwise from below, for what spreads in rings.
+inline constexpr std::array<Vec2Int, 8> neighboringTileOffsets{
+    {{0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}}};
 } // namespace GridNeighborDirections
 
 // Whether this is up, down, left or right.

@@ -7,6 +7,7 @@
 #include "items/stickman/StickmanRotationController.h"
 #include "items/widgets/GridSizeController.h"
 #include "targeting/analytics/AnalyticsHandler.h"
+#include "ui/nitro/NitroButton.h"
 #include "ui/panels/OverlayCanvasController.h"
 #include "world/scenery/EnviromentVisibilityController.h"
 
@@ -40,6 +41,7 @@ void InventoryPanel::TryShow(bool withEvent)
     EnviromentVisibilityController::Instance->SetEnviromentState(false);
     StickmanRotationController::Instance->ResetCurrentSpeedForced();
     PauseManager::Instance->SetPause(true);
+    NitroButton::Instance->Pause();
 }
 
 void InventoryPanel::TryHide(bool withEvent)
@@ -48,6 +50,7 @@ void InventoryPanel::TryHide(bool withEvent)
         AnalyticsHandler::ReportInventoryClosed();
         EnviromentVisibilityController::Instance->SetEnviromentState(true);
         PauseManager::Instance->SetPause(false);
+        NitroButton::Instance->Resume();
         isInsideInventory = false;
     }
     UIPanel::TryHide();

@@ -16,6 +16,13 @@ public:
     // Refuses a negative value, and ignores an unchanged one.
     void SetValue(int newValue);
 
+    // A gain or, below 0, a payment, with the reason that is reported for it.
+    void Add(int amount, std::string source)
+    {
+        SetChangesSource(std::move(source));
+        SetValue(Value() + amount);
+    }
+
 private:
     LongtermValue<int> value;
 };

@@ -30,6 +30,7 @@ public:
     void TryShowRewardedAd(std::string_view placement, std::function<void()> callback);
 
     bool IsRewardedAdReady() const { return rewarded.IsReady(); }
+    static bool CanShowRewardedAd() { return Instance && Instance->IsRewardedAdReady(); } // also before the ads start
     bool IsInterstitialReady() const { return interstitial.IsReady(); }
     static constexpr bool IsRewardedEnabled() { return true; }
     bool IsInterstitialEnabled() const;

@@ -7,6 +7,7 @@
 #include "progression/stats/StatModifiersProvider.h"
 #include "targeting/analytics/AnalyticsHandler.h"
 #include "train/movement/TrainMovementController.h"
+#include "ui/nitro/NitroButton.h"
 #include "ui/win/WinPanel.h"
 
 namespace sawline {
@@ -37,6 +38,7 @@ void WinPanelController::ShowWinPanel()
     if (std::exchange(isWon, true))
         return;
     movementController->FreezeMovement();
+    NitroButton::Instance->Pause(); // or the fuel would burn on behind the panel
     winPanel->Show();
     ReportWin();
     LevelTracker::SetActiveLevel(LevelTracker::ActiveLevel() + 1);

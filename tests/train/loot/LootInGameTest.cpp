@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "persistence/wallet/Inventory.h"
 #include "playtest/Interface.h"
+#include "progression/features/FeaturesUnlocker.h"
 #include "train/loot/InWorldLootDropper.h"
 #include "train/loot/LootParticlesEmitter.h"
 #include "ui/rewardline/RewardLinePanel.h"
@@ -56,6 +57,7 @@ TEST_P(LootInGame, AGoldTilePaysItsWorthInTwelveLandings)
 
 TEST_P(LootInGame, ABoxIsCreditedOnceShownOnTheRewardLineAndThenFreesItsCell)
 {
+    FeaturesUnlocker::Lock(UnLockableFeatureType::TNT);
     const auto box = Break(ResourceTypeID::WoodenBox);
     const double firstBoxCoins = InWorldLootDropper::GetAdaptiveCost(*box, 3);
     session.Wait(1);

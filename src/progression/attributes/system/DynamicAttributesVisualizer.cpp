@@ -9,6 +9,7 @@
 #include "train/locomotive/LocomotiveVfx.h"
 #include "train/movement/TrainMovementController.h"
 #include "train/wagons/WagonsController.h"
+#include "ui/nitro/NitroButton.h"
 
 namespace sawline {
 
@@ -112,6 +113,10 @@ void DynamicAttributesVisualizer::SwitchEffect(VisualizationType type, bool isOn
 
 void DynamicAttributesVisualizer::SwitchLocomotiveLook(VisualizationType type, bool isOn) const
 {
+    // The nitro owns the smoke and the glow while it burns.
+    if (NitroButton::Instance && NitroButton::Instance->IsNitroActive())
+        return;
+
     const auto& config = Config<AttributeVisualsConfig>();
     switch (type) {
     case CyanFireSmoke:

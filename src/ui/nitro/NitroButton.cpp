@@ -1,0 +1,66 @@
+#include "ui/nitro/NitroButton.h"
+
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/UIParticle.h"
+#include "engine/math/Format.h"
+#include "engine/render/Material.h"
+#include "persistence/wallet/Inventory.h"
+#include "ui/hud/ActionButton.h"
+#include "ui/hud/Hud.h"
+#include "ui/kit/Kit.h"
+#include "ui/nitro/NitroButtonConfig.h"
+#include "ui/panels/OverlayCanvasController.h"
+#include "ui/panels/ScreenPoint.h"
+
+namespace sawline {
+
+void NitroButton::Pause()
+{
+    isActiveBeforePause |= IsNitroActive();
+    stateMachine.EnterState(idleState);
+}
+
+void NitroButton::Resume()
+{
+    if (std::exchange(isActiveBeforePause, false))
+        stateMachine.EnterState(activeState);
+}
+
+void NitroButton::OnFirstFrame()
+{
+    stateMachine.EnterState(idleState);
+    Inventory::Shared().nitroFuel.OnDetailedValueChanged.Subscribe(*this, [](float, bool isObtained) {
+        if (isObtained && !FeaturesUnlocker::IsUnlocked(UnLockableFeatureType::Nitro))
+            FeaturesUnlocker::UnLock(UnLockableFeatureType::Nitro);
+    });
+}
+
+void NitroButton::OnFrame()
+{
+    stateMachine.Update();
+
+    const float fuel = Inventory::Shared().nitroFuel.Value();
+    if (displayingFuelAmount && Approximately(*displayingFuelAmount, fuel))
+        return;
+    displayingFuelAmount = fuel;
+    button->amount->text = ToFixed(fuel, 1) + "L";
+}
+
+NitroButton& BuildNitroButton(const Hud& hud, const Train& train)
+{
+    // Not on its place, which is deactivated with the rest of the HUD.
+    auto& nitro = hud.overlays.Object().Add<NitroButton>(train);
+    nitro.flameVfx = AddUIParticles(hud.nitro, "ui/NitroFlame");
+
+    ActionButton& button = AddActionButton(hud.nitro, UnLockableFeatureType::Nitro, "nitro", Tone::Violet);
+    button.image->material = std::make_shared<Material>("ui/glow", BlendMode::Alpha);
+    button.icon->Object().Add<NitroEffects>(Config<NitroButtonConfig>().bottleMotion);
+    button.face->Object().Add<NitroButtonPoint>();
+    nitro.button = button;
+
+    nitro.progressBarFill = AddShape(*button.plate, Shape::Bar, Tone::Blue, Place::Fill(Insets::All(3)));
+    nitro.progressBarFill->fillAmount = 0;
+    return nitro;
+}
+
+} // namespace sawline

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Singleton.h"
+
+namespace sawline {
+
+class ActionButton;
+class TNTLauncher;
+struct Hud;
+
+// Shows how much TNT the player has, and throws one.
+class TNTLaunchButton : public SceneSingleton<TNTLaunchButton> {
+public:
+    Ref<TNTLauncher> tntLauncher;
+    Ref<ActionButton> button;
+
+private:
+    void OnCreate() override;
+
+    void OnClick();
+    void UpdateView();
+};
+
+TNTLaunchButton& BuildTNTLaunchButton(const Hud& hud, TNTLauncher& launcher);
+
+} // namespace sawline
