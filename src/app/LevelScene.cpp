@@ -3,6 +3,7 @@
 #include "core/pools/VfxPool.h"
 #include "core/scenes/CoroutineRunner.h"
 #include "core/scenes/SceneLocksReleaser.h"
+#include "devtools/cheats/CheatsPanel.h"
 #include "devtools/overlays/DebugOverlays.h"
 #include "devtools/persistence/PersistenceOverrider.h"
 #include "items/inventory/InventoryScreen.h"
@@ -162,8 +163,9 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     AdWarning::Instance->openSettingsButton = hud.settings.Object();
     BuildInventoryScreen(root, hud);
     WinPanel& winPanel = BuildWinPanel(root, hud, BuildMap(root, hud));
-    root.AddChildWith<WinPanelController>("WinPanelController", winPanel, train.movement);
+    auto& winPanelController = root.AddChildWith<WinPanelController>("WinPanelController", winPanel, train.movement);
 
+    BuildCheats(root, winPanelController);
     BuildDebugOverlays(root, world.gridCreator);
 
     // Last, because the manager loads the level into everything else as soon as it is created.
