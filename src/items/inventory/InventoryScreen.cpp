@@ -45,8 +45,8 @@ EquipmentController& AddEquipment(const Frame& frame)
     frame.object.Add<UIArrowsAnimator>();
 
     UIImage& blocker = AddDimmer(frame.object);
-    AddLabel(AddRect(AddSafeArea(blocker), "Hint", frame.content.GetPlace()), "Choose a slot",
-             Band(statsTop, statsHeight), {TextRole::Title});
+    RectTransform& hintArea = AddRect(AddSafeArea(blocker), "Hint", frame.content.GetPlace());
+    AddLabel(AddShape(hintArea, Shape::Card, Tone::Panel, Band(statsTop - Space::tiny, statsHeight + Space::medium)), "Choose a slot", Place::Fill({.bottom = Space::small}), {TextRole::Heading});
     equipment.blockPanel = blocker.Object();
     equipment.blockPanel->SetActive(false);
 
@@ -70,7 +70,7 @@ EquipmentController& AddEquipment(const Frame& frame)
 }
 
 // The blueprints follow the items in the same scroll view.
-void AddBlueprints(const Frame& frame, const ItemGrid& grid, ItemFactory& factory)
+void AddBlueprints(const Frame& frame, const ItemGrid& grid, ItemFactory& factory, RectTransform& noItemsHint)
 {
     const BlueprintsShelf shelf = AddBlueprintsShelf(*grid.scroll.content);
     auto& storage = frame.object.Add<BlueprintsStorage>();
@@ -80,9 +80,18 @@ void AddBlueprints(const Frame& frame, const ItemGrid& grid, ItemFactory& factor
 
     auto& fitter = grid.scroll.Object().Add<UIItemContentSizeFitter>();
     fitter.mainContent = grid.scroll.content;
-    fitter.contents = {grid.cells, shelf.rect};
+    fitter.contents = {noItemsHint, grid.cells, shelf.rect};
     fitter.contentCanvas = frame.canvas;
     fitter.bottomSpace = Space::medium;
+}
+
+RectTransform& AddNoItemsHint(const ItemGrid& grid, ItemController& items)
+{
+    RectTransform& hint = AddRect(*grid.scroll.content, "NoItems", Place::Top(380));
+    AddIcon(hint, "inventory", Place::Inside(Anchor::top, Vec2(170), {0, Space::huge}));
+    AddLabel(hint, "Open chests in the shop to find items!", Place::Bottom(140), {TextRole::Paragraph});
+    items.OnItemsCountChanged.Subscribe(items, [&items, hint = Ref(hint)] { hint->Object().SetActive(items.Items().empty()); });
+    return hint;
 }
 
 void AddStats(SceneObject& popupParent, const Frame& frame)
@@ -120,7 +129,7 @@ InventoryScreen BuildInventoryScreen(SceneObject& parent, const Hud& hud)
     items.itemFactory = factory;
     items.equipmentController = equipment;
     items.itemPanelItemsContent = items.mergePanelItemsContent = grid.cells.Object();
-    AddBlueprints(frame, grid, factory);
+    AddBlueprints(frame, grid, factory, AddNoItemsHint(grid, items));
 
     const StickmanStage stage = BuildStickmanStage(
         parent, frame.content, Place::Inside(Anchor::top, {760, stageHeight + Space::huge}, {0, -Space::large}));

@@ -75,7 +75,7 @@ void AddBonuses(Parent parent, ItemInfoPopup& popup)
 void AddPriceRow(Parent parent, ItemInfoPopup& popup)
 {
     const Vec2 buttonSize(200, priceHeight);
-    const Place middle = Place::Sized({380, 88});
+    const Place middle = Place::Sized({360, 88});
     RectTransform& row = AddRect(parent, "Price", Place::Bottom(priceHeight, {.bottom = actionsHeight + Space::small}));
 
     const CurrencyPill price = AddCurrencyPill(row, "blueprint", middle);
@@ -96,7 +96,7 @@ void AddPriceRow(Parent parent, ItemInfoPopup& popup)
 
 void AddActions(Parent parent, ItemInfoPopup& popup)
 {
-    const Vec2 size(424, actionsHeight);
+    const Vec2 size(408, actionsHeight);
     const Place left = Place::Inside(Anchor::bottomLeft, size);
     const auto options = [](std::string text, std::string icon, Tone tone) {
         return ButtonOptions{std::move(text), std::move(icon), tone, TextRole::Label, Shape::Button, std::nullopt};
@@ -109,7 +109,7 @@ void AddActions(Parent parent, ItemInfoPopup& popup)
 
 RollbackPopup& BuildRollbackPopup(SceneObject& parent)
 {
-    const Frame frame = AddPopup(parent, "RollbackPopup", {.title = "Roll back", .size = {980, 920}});
+    const Frame frame = AddPopup(parent, "RollbackPopup", {.title = "Roll back", .size = {960, 920}});
     auto& popup = frame.object.Add<RollbackPopup>();
     popup.content = frame.visibility;
     popup.exitButton = frame.closeButton;
@@ -117,7 +117,7 @@ RollbackPopup& BuildRollbackPopup(SceneObject& parent)
 
     const auto [card, pattern] = AddPatternedCard(frame.content, Place::Top(cardHeight));
     popup.backgroundPatternImage = pattern;
-    const Place tile = Place::Sized(Vec2(204));
+    const Place tile = Place::Sized(Vec2(196));
     LinearLayout& row = AddRow(card, Place::Fill(), Space::small);
     popup.before = AddItemTile(row, tile);
     AddIcon(row, "arrow", Place::Sized(Vec2(72)));
@@ -137,7 +137,7 @@ RollbackPopup& BuildRollbackPopup(SceneObject& parent)
 
 ItemInfoPopup& BuildItemPopups(SceneObject& parent)
 {
-    const Frame frame = AddPopup(parent, "ItemInfoPopup", {.size = {1000, 1620}});
+    const Frame frame = AddPopup(parent, "ItemInfoPopup", {.size = {960, 1560}});
     auto& popup = frame.object.Add<ItemInfoPopup>();
     popup.canvas = frame.canvas;
     popup.popupCanvasGroup = frame.group;

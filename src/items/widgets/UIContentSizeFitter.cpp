@@ -33,7 +33,8 @@ float UIItemContentSizeFitter::Arrange()
     float height = 0;
     for (const Ref<RectTransform>& part : contents) {
         part->SetAnchoredPosition({0, -height});
-        height += part->Size().y;
+        if (part->Object().IsActiveSelf())
+            height += part->Size().y;
     }
     return height;
 }

@@ -8,6 +8,9 @@ namespace sawline {
 
 // One category of blueprints.
 struct BlueprintConfig {
+    // For the small blueprints that fly through the world.
+    std::shared_ptr<const Texture> ItemCategoryIconTexture() const { return ItemCategoryIconBig.TextureAt(0.5f); }
+
     ItemType Type = ItemType::Outfit;
     Sprite BlueprintSprite;
     Sprite ItemCategoryIcon; // the mark on an item's tile

@@ -9,6 +9,7 @@
 #include "engine/effects/TrailRenderer.h"
 #include "engine/render/model/Model.h"
 #include "ui/panels/ScreenPoint.h"
+#include "train/loot/BlueprintLootParticle.h"
 
 namespace sawline {
 
@@ -164,6 +165,8 @@ LootParticle& BuildLootParticle(SceneObject& parent, const LootData& data)
     const LootParticleLook& look = data.ParticlePrefab.value();
     auto& particle = parent.AddChildWith<LootParticle>("Loot", data);
     particle.mesh = Model::Load(look.model).Build(particle.Object());
+    if (data.Type == LootType::Blueprint)
+        AddBlueprintEmblem(particle);
 
     particle.glowVfx = BuildParticles(particle.Object(), "loot/Glow").Object();
     particle.glowVfx->Get<ParticleSystem>().settings.startColor = look.trailColor;

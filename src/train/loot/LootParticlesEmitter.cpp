@@ -10,6 +10,7 @@
 #include "ui/hud/WalletAnimationHandler.h"
 #include "ui/panels/ScreenPoint.h"
 #include "ui/rewardline/RewardLinePanel.h"
+#include "train/loot/BlueprintLootParticle.h"
 
 namespace sawline {
 
@@ -62,6 +63,8 @@ void LootParticlesEmitter::Emit(const LootParticlesEmissionData& emissionData, c
 
             LootParticle::Target target = TargetOf(payload);
             if (LootParticle* particle = pool->Get(type)) {
+                if (type == LootType::Blueprint)
+                    particle->Object().Get<BlueprintLootParticle>().ShowCategory(payload.blueprintType);
                 particle->Setup(preset, emissionData, std::move(target));
                 particlesToUpdate.push_back({particle, std::move(payload)});
             } else {

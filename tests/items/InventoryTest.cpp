@@ -1,0 +1,198 @@
+#include "core/scenes/PauseManager.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/scene/Scenes.h"
+#include "items/blueprints/BlueprintsStorage.h"
+#include "items/equipment/EquipmentController.h"
+#include "items/model/ItemConfigCatalog.h"
+#include "items/model/ItemController.h"
+#include "items/stickman/StickmanRotationController.h"
+#include "persistence/PersistenceManager.h"
+#include "persistence/wallet/Inventory.h"
+#include "playtest/Failure.h"
+#include "playtest/Gestures.h"
+#include "playtest/Interface.h"
+#include "playtest/Script.h"
+#include "progression/features/FeaturesUnlocker.h"
+#include "progression/levels/LevelTracker.h"
+#include "progression/stats/StatsController.h"
+#include "train/wagons/WagonWeapon.h"
+
+#include <gmock/gmock.h>
+
+namespace sawline {
+namespace {
+
+using enum ItemRarity;
+using playtest::RunScript;
+using playtest::Session;
+
+ItemData Saved(ItemNames name, ItemRarity rarity, int level = 1, int slot = ItemData::notEquipped)
+{
+    return {rarity, level, slot, Config<ItemConfigCatalog>().GetItemConfigByIndex(name).itemID};
+}
+
+// So many blueprints of every type.
+void WriteSave(const std::vector<ItemData>& items, int blueprints = 0)
+{
+    ItemDataWrapper wrapper;
+    for (const ItemData& item : items)
+        wrapper.saveItemsData.insert(wrapper.saveItemsData.end(), {item.CompressedData(), item.ItemID});
+    LongtermStore::SetGeneric(Module::Inventory, "ItemsCollection", wrapper);
+
+    BlueprintsSaveableData counters;
+    for (const ItemConfig& kind : Config<ItemConfigCatalog>().ItemStaticDatas)
+        if (!counters.CheckBlueprint(kind.itemType))
+            counters.IncreaseBlueprintsAmount(kind.itemType, blueprints);
+    LongtermStore::SetGeneric(Module::Inventory, "BlueprintsCollection", counters);
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::Inventory);
+}
+
+// Boots the game in a process of its own, opens the inventory, and saves after the play.
+void Play(const std::function<void(Session&)>& play)
+{
+    EXPECT_EXIT(
+        {
+            Session session;
+            playtest::EnterLevel(session);
+            RunScript(session, "wait 2\ntap Inventory");
+            play(session);
+            session.SetInBackground(true);
+            std::_Exit(testing::Test::HasFailure());
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+const Item& Owned(size_t index)
+{
+    return *ItemController::Instance->Items().at(index);
+}
+
+double SawDamageFactor()
+{
+    const WagonWeapon& saw = *Scenes::FindFirst<WagonWeapon>();
+    return saw.Damage() / saw.CurrentLevelDamage();
+}
+
+TEST(InventoryScreen, AWornSawCountsOnceAfterARestartAndInTheNextLevel)
+{
+    WriteSave({Saved(ItemNames::Saw, Common), Saved(ItemNames::Saw, Uncommon)});
+    // The steel saw's stat, and its attribute.
+    const float bonus = Config<StatsConfigsContainer>().GetConfig(StatType::Damage).GetStat(Uncommon, 1) + 0.1f;
+
+    Play([&](Session& session) {
+        RunScript(session, "tap \"Item Plain Saw\"\nwait 0.3\ntap EQUIP\nwait 1\nexpect +10%\n"
+                           "tap \"Item Steel Saw\"\nwait 0.3\ntap EQUIP\nwait 1\nexpect +30%\n"
+                           "tap \"Item Plain Saw\"\nwait 0.3\ntap Close\nwait 0.3\ntap Close\ncheck paused == false");
+        EXPECT_NEAR(SawDamageFactor(), 1 + bonus, 1e-5);
+    });
+    Play([&](Session& session) {
+        RunScript(session, "expect +30%\ntap Close");
+        EXPECT_NEAR(SawDamageFactor(), 1 + bonus, 1e-5);
+
+        LevelTracker::SetActiveLevel(2);
+        SceneLoader::Instance->LoadScene(2);
+        ASSERT_TRUE(session.WaitUntil([] { return Scenes::ActiveIndex() == 2; }, 20));
+        RunScript(session, "wait 2\ncheck items == 2");
+        EXPECT_NEAR(SawDamageFactor(), 1 + bonus, 1e-5);
+
+        RunScript(session, "tap Inventory\ntap SawSlot0\nwait 0.3\ntap UNEQUIP\nwait 0.3\ntap Close");
+        EXPECT_NEAR(SawDamageFactor(), 1, 1e-5);
+    });
+}
+
+TEST(InventoryScreen, UpgradesCostWhatARollbackReturns)
+{
+    const auto& prices = Config<ItemUpgradesPricesConfig>();
+    const int blueprints = prices.GetTotalUpgradeCost(5) - 1;
+    WriteSave({Saved(ItemNames::Saw, Common, 1, 0)}, blueprints);
+
+    Play([&](Session& session) {
+        const auto left = [] { return BlueprintsStorage::Instance->GetBlueprintCount(ItemType::Saw); };
+        const auto bonus = [] { return StatsController::Instance->GetTotalStatValue(StatType::Damage); };
+        const float firstBonus = bonus();
+        RunScript(session, "tap SawSlot0\nwait 0.3");
+        EXPECT_THROW(RunScript(session, "tap MAX"), playtest::Failure);
+
+        RunScript(session, "tap UPGRADE\nwait 0.2\ntap MAX\nexpect \"Lv. 5/10\"");
+        EXPECT_EQ(left(), blueprints - prices.GetTotalUpgradeCost(4));
+        EXPECT_NEAR(bonus(), Owned(0).StatsConfigs()[0]->GetStat(Common, 5), 1e-5);
+        EXPECT_FALSE(EquipmentController::Instance->HasUpgradableItems);
+
+        RunScript(session, "tap RollbackItem\ntap ConfirmRollback");
+        EXPECT_EQ(left(), blueprints);
+        EXPECT_NEAR(bonus(), firstBonus, 1e-5);
+        EXPECT_TRUE(EquipmentController::Instance->HasUpgradableItems);
+
+        // The count-down is still running, and must not write over the new level.
+        RunScript(session, "tap UPGRADE\nwait 1\nexpect \"Lv. 2/10\"");
+    });
+}
+
+TEST(InventoryScreen, OnlyASlotOfItsTypeEndsAPetsWait)
+{
+    WriteSave({Saved(ItemNames::Dog, Uncommon), Saved(ItemNames::Cat, Uncommon, 1, 1)});
+    Play([](Session& session) {
+        RunScript(session, "tap \"Item Dog\"\nwait 0.3\ntap EQUIP\nwait 0.3");
+        for (const char* blocked : {"tap Close", "tap Dismantle", "tap \"Item Dog\""})
+            EXPECT_THROW(RunScript(session, blocked), playtest::Failure) << blocked;
+
+        RunScript(session, "tap PetSlot1\ntap \"Item Cat\"");
+        EXPECT_EQ(Owned(0).itemData.EquipState, 1);
+        EXPECT_FALSE(Owned(1).IsEquipped());
+    });
+}
+
+TEST(InventoryScreen, AnEarlySaveAndBadRecordsCostNoOtherItem)
+{
+    WriteSave({Saved(ItemNames::Hammer, Rare, 3, 1), ItemData(Rare, 1, 0, 999), Saved(ItemNames::Saw, Epic, 4, 0),
+               Saved(ItemNames::BlueSaw, Rare, 2, 0)});
+    Play([](Session& session) {
+        // The level is built anew, and the wallet is saved before its first frame.
+        Scenes::OnActiveSceneChanged.SubscribeForever([] {
+            if (ItemController::Instance && !ItemController::Instance->IsInitialized) {
+                Inventory::Shared().OnDeinitialize();
+                std::_Exit(0);
+            }
+        });
+        RunScript(session, "tap Close");
+        SceneLoader::Instance->LoadScene(1);
+        session.Wait(20);
+        ADD_FAILURE() << "the level did not start";
+    });
+    Play([](Session& session) {
+        RunScript(session, "check items == 3");
+        EXPECT_FALSE(Owned(0).IsEquipped());
+        EXPECT_EQ(EquipmentController::Instance->GetEquippedItems().size(), 1u);
+    });
+}
+
+TEST(InventoryScreen, TheStickmanWearsEveryKindAndSwingsBackAfterASpin)
+{
+    WriteSave({});
+    Play([](Session& session) {
+        const Transform& stickman = *StickmanRotationController::Instance->stickmanTransform;
+        const auto pieces = [&] { return stickman.Object().AllInChildren<Component>().size(); };
+        const size_t naked = pieces();
+        for (size_t kind = 0; kind < Config<ItemConfigCatalog>().ItemStaticDatas.size(); ++kind) {
+            Item& item = ItemController::Instance->CreateSpecialItem(static_cast<ItemNames>(kind), Legendary);
+            if (item.itemConfig.IsPet())
+                continue;
+            ItemController::Instance->TryEquipItem(item);
+            EXPECT_GT(pieces(), naked) << item.ItemName();
+            ItemController::Instance->TryUnequipItem(item);
+            session.Frame();
+            EXPECT_EQ(pieces(), naked) << item.ItemName();
+        }
+
+        const auto turn = [&] { return AngleBetween(stickman.Forward(), -Axis::forward); };
+        playtest::Drag(session, {20, 900}, {200, 900}, 0.1);
+        EXPECT_LT(turn(), 1);
+        playtest::Drag(session, {200, 700}, {340, 700}, 0.1);
+        EXPECT_GT(turn(), 20);
+        session.Wait(6);
+        EXPECT_LT(turn(), 1);
+    });
+}
+
+} // namespace
+} // namespace sawline
