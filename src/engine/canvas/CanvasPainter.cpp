@@ -3,11 +3,13 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/WidgetStack.h"
 #include "engine/render/Renderer.h"
+#include "engine/canvas/text/Font.h"
 
 namespace sawline {
 
 void CanvasPainter::DrawAll()
 {
+    Font::PrepareNextGlyph();
     Canvas::FitAllToScreen();
     const WidgetStack stack;
     CanvasPainter painter;

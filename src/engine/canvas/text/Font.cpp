@@ -70,6 +70,16 @@ std::shared_ptr<const Texture> Font::Atlas()
     return SharedAtlas().texture;
 }
 
+void Font::PrepareNextGlyph()
+{
+    constexpr std::string_view common = "0123456789+%./()etaoinsrhldcumfpgwybvkxjqzETAOINSRHLDCUMFPGWYBVKXJQZ";
+    static size_t prepared = 0;
+    if (prepared == 2 * common.size())
+        return;
+    Get(prepared < common.size() ? Typeface::Body : Typeface::Title).PictureOf(common[prepared % common.size()]);
+    ++prepared;
+}
+
 Font::Font(std::string_view name)
 {
     const std::filesystem::path file = Assets::ProgramFolder() / "fonts" / fmt::format("{}.font", name);
