@@ -1,5 +1,6 @@
-#include "core/scenes/PauseManager.h"
+#include "persistence/wallet/Inventory.h"
 #include "core/scenes/SceneLoader.h"
+#include "engine/canvas/InterfaceView.h"
 #include "engine/scene/Scenes.h"
 #include "items/blueprints/BlueprintsStorage.h"
 #include "items/equipment/EquipmentController.h"
@@ -7,7 +8,6 @@
 #include "items/model/ItemController.h"
 #include "items/stickman/StickmanRotationController.h"
 #include "persistence/PersistenceManager.h"
-#include "persistence/wallet/Inventory.h"
 #include "playtest/Failure.h"
 #include "playtest/Gestures.h"
 #include "playtest/Interface.h"
@@ -126,6 +126,42 @@ TEST(InventoryScreen, UpgradesCostWhatARollbackReturns)
         // The count-down is still running, and must not write over the new level.
         RunScript(session, "tap UPGRADE\nwait 1\nexpect \"Lv. 2/10\"");
     });
+}
+
+TEST(InventoryScreen, RandomTapsAndRestartsNeitherLoseNorMakeAnything)
+{
+    constexpr int blueprints = 300;
+    WriteSave({Saved(ItemNames::Saw, Common), Saved(ItemNames::Saw, Uncommon), Saved(ItemNames::Dog, Uncommon),
+               Saved(ItemNames::Cat, Uncommon)},
+              blueprints);
+    const std::vector<std::string> controls{
+        "Item Plain Saw", "Item Steel Saw", "Item Dog",    "Item Cat",   "SawSlot0",     "PetSlot0",       "PetSlot1",
+        "PutOn",          "TakeOff",        "UpgradeItem", "MaxoutItem", "RollbackItem", "ConfirmRollback"};
+
+    for (uint64_t seed : {1, 2, 3}) {
+        Play([&](Session& session) {
+            RandomGenerator random(seed);
+            for (int i = 0; i < 600; ++i) {
+                const std::string& control = controls[random.Range(0, static_cast<int>(controls.size()))];
+                if (InterfaceView().FindControl(control))
+                    playtest::Tap(session, control);
+                session.Wait(random.Range(0.0f, 0.1f));
+            }
+
+            RunScript(session, "check items == 4");
+            std::map<ItemType, int> paid;
+            float wornDamage = 0;
+            for (const auto& item : ItemController::Instance->Items()) {
+                paid[item->ItemType()] += item->GetRollbackBlueprintsAmount(item->ItemLevel() - 1);
+                for (const StatsConfig* stat : item->StatsConfigs())
+                    if (item->IsEquipped() && stat->statType == StatType::Damage)
+                        wornDamage += stat->GetStat(item->ItemRarity(), item->ItemLevel());
+            }
+            for (const auto [type, amount] : paid)
+                EXPECT_EQ(BlueprintsStorage::Instance->GetBlueprintCount(type) + amount, blueprints);
+            EXPECT_NEAR(StatsController::Instance->GetStatValueWithoutAttributes(StatType::Damage), wornDamage, 1e-4);
+        });
+    }
 }
 
 TEST(InventoryScreen, OnlyASlotOfItsTypeEndsAPetsWait)

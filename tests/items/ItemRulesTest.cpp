@@ -28,17 +28,17 @@ TEST(ItemSaveForm, PacksRarityEquipStateAndLevel)
 TEST(ItemSaveForm, JudgesEachRecordAlone)
 {
     // Sound; rarity 7; equip state 3; level 0; level 63; above its rarity's maximum; a number without a partner.
-    auto wrapper = FromJson<ItemDataWrapper>(
-        JsonValue::Parse(R"({"d": [1604, 3, 55, 4, 56, 5, 16, 6, 2036, 7, 1296, 8, 242]})"));
+    auto wrapper =
+        FromJson<ItemDataWrapper>(JsonValue::Parse(R"({"d": [1604, 3, 55, 4, 56, 5, 16, 6, 2036, 7, 1296, 8, 242]})"));
     wrapper.DecompressData();
     wrapper.DecompressData();
 
     std::vector<std::tuple<int, ItemRarity, int, int>> records;
     for (const ItemData& data : wrapper.itemsData)
         records.emplace_back(data.ItemID, data.ItemRarity, data.ItemLevel, data.EquipState);
-    EXPECT_THAT(records, ElementsAre(std::tuple(3, Legendary, 50, 0), std::tuple(5, Common, 1, 2),
-                                     std::tuple(6, Common, 1, 2), std::tuple(7, Legendary, 50, 2),
-                                     std::tuple(8, Common, 40, 2)));
+    EXPECT_THAT(records,
+                ElementsAre(std::tuple(3, Legendary, 50, 0), std::tuple(5, Common, 1, 2), std::tuple(6, Common, 1, 2),
+                            std::tuple(7, Legendary, 50, 2), std::tuple(8, Common, 40, 2)));
     EXPECT_EQ(test::CountLogged("Skipped"), 4);
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/WidgetStack.h"
-#include "engine/render/Renderer.h"
 #include "engine/canvas/text/Font.h"
+#include "engine/render/Renderer.h"
 
 namespace sawline {
 

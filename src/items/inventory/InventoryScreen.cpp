@@ -46,7 +46,8 @@ EquipmentController& AddEquipment(const Frame& frame)
 
     UIImage& blocker = AddDimmer(frame.object);
     RectTransform& hintArea = AddRect(AddSafeArea(blocker), "Hint", frame.content.GetPlace());
-    AddLabel(AddShape(hintArea, Shape::Card, Tone::Panel, Band(statsTop - Space::tiny, statsHeight + Space::medium)), "Choose a slot", Place::Fill({.bottom = Space::small}), {TextRole::Heading});
+    AddLabel(AddShape(hintArea, Shape::Card, Tone::Panel, Band(statsTop - Space::tiny, statsHeight + Space::medium)),
+             "Choose a slot", Place::Fill({.bottom = Space::small}), {TextRole::Heading});
     equipment.blockPanel = blocker.Object();
     equipment.blockPanel->SetActive(false);
 
@@ -90,7 +91,8 @@ RectTransform& AddNoItemsHint(const ItemGrid& grid, ItemController& items)
     RectTransform& hint = AddRect(*grid.scroll.content, "NoItems", Place::Top(380));
     AddIcon(hint, "inventory", Place::Inside(Anchor::top, Vec2(170), {0, Space::huge}));
     AddLabel(hint, "Open chests in the shop to find items!", Place::Bottom(140), {TextRole::Paragraph});
-    items.OnItemsCountChanged.Subscribe(items, [&items, hint = Ref(hint)] { hint->Object().SetActive(items.Items().empty()); });
+    items.OnItemsCountChanged.Subscribe(
+        items, [&items, hint = Ref(hint)] { hint->Object().SetActive(items.Items().empty()); });
     return hint;
 }
 

@@ -8,8 +8,8 @@
 #include "core/pools/VfxPool.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/render/model/Model.h"
-#include "ui/panels/ScreenPoint.h"
 #include "train/loot/BlueprintLootParticle.h"
+#include "ui/panels/ScreenPoint.h"
 
 namespace sawline {
 

@@ -5,12 +5,12 @@
 #include "items/blueprints/BlueprintsStorage.h"
 #include "items/model/ItemIcons.h"
 #include "persistence/wallet/Inventory.h"
+#include "train/loot/BlueprintLootParticle.h"
 #include "train/loot/LootParticlesPool.h"
 #include "ui/hud/InventoryButton.h"
 #include "ui/hud/WalletAnimationHandler.h"
 #include "ui/panels/ScreenPoint.h"
 #include "ui/rewardline/RewardLinePanel.h"
-#include "train/loot/BlueprintLootParticle.h"
 
 namespace sawline {
 
