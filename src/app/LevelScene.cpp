@@ -14,6 +14,7 @@
 #include "progression/attributes/LevelAttributes.h"
 #include "progression/attributes/system/AttributeSystem.h"
 #include "progression/attributes/system/TrackMeter.h"
+#include "progression/boosters/Boosters.h"
 #include "progression/features/FeaturesUnlocker.h"
 #include "progression/levels/ProgressTracker.h"
 #include "progression/levels/ResourceTypesTracker.h"
@@ -156,6 +157,7 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildRewardLine(hud);
     BuildLootParticles(root, hud.coinsWallet);
     BuildAbilities(attributes.system, train, AddFortuneWheel(world, scenery), hud.coinsWallet);
+    BuildBoosters(root, hud, train);
     BuildNitroButton(hud, train);
     BuildTNTSupply(root, world, train, hud);
     FeaturesUnlocker::UnLock(UnLockableFeatureType::TNT); // no tutorial does it yet

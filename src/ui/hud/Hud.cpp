@@ -20,6 +20,7 @@ constexpr float boostersTop = 240;
 const Vec2 walletSize{250, 72};
 const Vec2 levelInfoSize{470, 140};
 const Vec2 actionSize{190, 198};
+const Vec2 boostersSize{Hud::boosterSize.x, 640};
 const Vec2 capacitySize{190, 400};
 
 Place MenuPlace(int row)
@@ -44,15 +45,6 @@ void AddLevelInfo(Parent parent)
     Text& name = AddLabel(info, "", Place::Top(72), {TextRole::Heading});
     name.Object().Add<ActiveLevelNameVisualizer>(name);
     AddLevelProgressBar(info, Place::Bottom(60, Insets::Sides(Space::medium)));
-}
-
-RectTransform& AddBoostersColumn(Parent parent)
-{
-    const Vec2 size(Hud::boosterSize.x, 3 * Hud::boosterSize.y + 2 * Space::small);
-    LinearLayout& column =
-        AddColumn(parent, Place::Inside(Anchor::topRight, size, {margin, boostersTop}), Space::small);
-    column.alignment = Anchor::top;
-    return column.GetRect();
 }
 
 } // namespace
@@ -82,7 +74,8 @@ Hud BuildHud(SceneObject& parent)
         .inventory = AddRect(area, "InventoryPlace", MenuPlace(3).Moved({0, -Space::huge - Space::medium})),
         .tnt = AddRect(area, "TNTPlace", Place::Inside(Anchor::bottomLeft, actionSize, actionMargin)),
         .nitro = AddRect(area, "NitroPlace", Place::Inside(Anchor::bottomRight, actionSize, actionMargin)),
-        .boosters = AddBoostersColumn(area),
+        .boosters =
+            AddRect(area, "BoostersPlace", Place::Inside(Anchor::topRight, boostersSize, {margin, boostersTop})),
         .marks = AddRow(area, Place::Inside(Anchor::top, {levelInfoSize.x, 64}, {0, marksTop}), Space::tiny).GetRect(),
         .rewardLine = AddRect(area, "RewardLinePlace", Place::Inside(Anchor::top, {620, 140}, {0, 360})),
         .capacity = AddRect(area, "CapacityPlace", Place::Inside(Anchor::bottomRight, capacitySize, capacityMargin)),

@@ -30,9 +30,8 @@ struct Hud {
     RectTransform& tnt;
     RectTransform& nitro;
 
-    // These two line up their active children, which need only a size.
-    RectTransform& boosters; // a column with room for three of boosterSize
-    RectTransform& marks;    // a row of small signs, up to 64 high
+    RectTransform& boosters; // room for a column of three of boosterSize
+    RectTransform& marks;    // lines up small signs, which need only a size, up to 64 high
 
     RectTransform& rewardLine;
     RectTransform& capacity;

@@ -3,6 +3,7 @@
 #include "core/log/LogSystem.h"
 #include "engine/math/Random.h"
 #include "persistence/wallet/Inventory.h"
+#include "progression/boosters/NitroBooster.h"
 #include "train/nitro/NitroConfig.h"
 #include "ui/hud/ActionButton.h"
 #include "ui/nitro/NitroButton.h"
@@ -22,6 +23,8 @@ bool HasFuel()
 void Nitro::IdleState::Enter()
 {
     LogSystem::Log("Enter Ready for activation state", LogCategory::Nitro);
+    if (!HasFuel())
+        NitroBooster::Instance->SkipCooldown();
     attentionLoop.RestartTask(owner, CallForAttention());
     owner.button->OnClick.Subscribe(*this, &IdleState::OnClick);
 }
