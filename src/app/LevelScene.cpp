@@ -7,6 +7,7 @@
 #include "devtools/overlays/DebugOverlays.h"
 #include "devtools/persistence/PersistenceOverrider.h"
 #include "items/inventory/InventoryScreen.h"
+#include "items/shop/ShopScreen.h"
 #include "persistence/PersistenceManager.h"
 #include "persistence/wallet/Inventory.h"
 #include "progression/abilities/Abilities.h"
@@ -164,6 +165,7 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildSaveIndicator(hud);
     AdWarning::Instance->openSettingsButton = hud.settings.Object();
     BuildInventoryScreen(root, hud);
+    BuildShopScreen(root, hud);
     WinPanel& winPanel = BuildWinPanel(root, hud, BuildMap(root, hud));
     auto& winPanelController = root.AddChildWith<WinPanelController>("WinPanelController", winPanel, train.movement);
 

@@ -21,6 +21,8 @@ public:
     void SendDeinitializationRequest(ILongtermDeinitializationReceiver& receiver);
     // Saves, unless the last save is less than a minute ago.
     void RequestAutosave();
+    // Saves everything now.
+    void ForceSave() { Deinitialize(); }
     // True for a few seconds after every save.
     bool IsSaveIndicatorDue() const;
 

@@ -54,8 +54,20 @@ TEST_F(TNTInGame, AThrowClearsItsBlockAndTheLoopGrowsIntoIt)
 TEST_F(TNTInGame, TheKioskPaysForAFinishedAdOnly)
 {
     StopAtKiosk();
-    Play("tap TNTForAd\nwait 1\ntap CloseAd\nwait 1\ncheck tnt == 0");
+    Play("tap TNTForAd\nwait 0.5\ntap Watch\nwait 1\ntap CloseAd\nwait 1\ncheck tnt == 0");
     EXPECT_FALSE(kiosk.IsVisible());
+
+    StopAtKiosk();
+    Play("tap TNTForAd");
+    WatchAd();
+    Play("check tnt == 5");
+}
+
+TEST_F(TNTInGame, TheKioskOffersSkipItsOnceAndKeepsItsPackMeanwhile)
+{
+    StopAtKiosk();
+    Play("tap TNTForAd\nwait 0.5\ntap ShowSkipIts\nwait 1.5\nexpect \"One skip-it pays\"\ntap Close\nwait 0.5");
+    EXPECT_TRUE(kiosk.IsOffers());
 
     StopAtKiosk();
     Play("tap TNTForAd");

@@ -23,6 +23,15 @@ public:
         SetValue(Value() + amount);
     }
 
+    // Pays the price if there is enough, and says whether there was.
+    bool TrySpend(int price, std::string source)
+    {
+        const bool isEnough = Value() >= price;
+        if (isEnough)
+            Add(-price, std::move(source));
+        return isEnough;
+    }
+
 private:
     LongtermValue<int> value;
 };

@@ -15,7 +15,7 @@ namespace {
 constexpr float margin = Space::medium;
 constexpr float upgradesHeight = 316;
 constexpr float actionsBottom = margin + upgradesHeight + Space::medium;
-constexpr float boostersTop = 240;
+constexpr float boostersTop = 330;
 
 const Vec2 walletSize{250, 72};
 const Vec2 levelInfoSize{470, 140};
@@ -29,12 +29,16 @@ Place MenuPlace(int row)
     return Place::Inside(Anchor::topLeft, Sizes::iconButton, {margin, top});
 }
 
+Place WalletPlace(int row)
+{
+    const float top = margin + Space::tiny + static_cast<float>(row) * (walletSize.y + Space::medium);
+    return Place::Inside(Anchor::topRight, walletSize, {margin, top});
+}
+
 template<class Point>
 WalletAnimationHandler& AddHudWallet(Parent parent, CurrencyType currency, int row)
 {
-    const float top = margin + Space::tiny + static_cast<float>(row) * (walletSize.y + Space::medium);
-    WalletAnimationHandler& wallet =
-        AddWallet(parent, currency, Place::Inside(Anchor::topRight, walletSize, {margin, top}));
+    WalletAnimationHandler& wallet = AddWallet(parent, currency, WalletPlace(row));
     wallet.coinIconTransform->Object().Add<Point>();
     return wallet;
 }
@@ -68,6 +72,7 @@ Hud BuildHud(SceneObject& parent)
         .safeArea = area,
         .coinsWallet = AddHudWallet<CoinsWalletPoint>(area, CurrencyType::Coins, 0),
         .gemsWallet = AddHudWallet<GemWalletPoint>(area, CurrencyType::Gems, 1),
+        .skipItsWallet = AddWallet(area, CurrencyType::SkipIts, WalletPlace(2)),
         .settings = AddRect(area, "SettingsPlace", MenuPlace(0)),
         .map = AddRect(area, "MapPlace", MenuPlace(1)),
         .shop = AddRect(area, "ShopPlace", MenuPlace(2).Moved({0, -Space::huge})),

@@ -11,8 +11,8 @@ class WalletAnimationHandler;
 //
 //     settings      level       coins
 //     map          progress      gems
-//     shop          marks    boosters
-//     inventory  rewardLine
+//     shop          marks    skip-its
+//     inventory  rewardLine  boosters
 //                            capacity
 //     tnt                       nitro
 //     [        upgrades             ]
@@ -21,6 +21,7 @@ struct Hud {
     RectTransform& safeArea; // the parent of all places
     WalletAnimationHandler& coinsWallet;
     WalletAnimationHandler& gemsWallet;
+    WalletAnimationHandler& skipItsWallet;
 
     // Each as large as one button.
     RectTransform& settings;

@@ -33,12 +33,18 @@ PriceButton& AddPriceButton(Parent parent, std::string name, const Place& place,
     if (!options.title.empty())
         button.title = AddLabel(face, options.title, Place::Top(titleHeight, Insets::Sides(Space::small, Space::tiny)));
 
-    const Place priceLine = Place::Fill({.top = button.title ? titleHeight : 0});
-    auto& row = AddRectWith<LinearLayout>(face, "Price", priceLine, Flow::Row, Space::tiny);
-    button.icon = AddIcon(row, options.currency, Place::Sized(Vec2(currencySide)));
-    button.label = AddFittedLabel(row, "", TextRole::Heading, face.Size().x - currencySide - Space::large);
+    const PriceLine line = AddPriceLine(face, options.currency, Place::Fill({.top = button.title ? titleHeight : 0}));
+    button.icon = line.icon;
+    button.label = line.label;
     button.ShowPrice(options.price);
     return button;
+}
+
+PriceLine AddPriceLine(RectTransform& face, std::string_view currency, const Place& place)
+{
+    auto& row = AddRectWith<LinearLayout>(face, "Price", place, Flow::Row, Space::tiny);
+    return {row.Object(), AddIcon(row, currency, Place::Sized(Vec2(currencySide))),
+            AddFittedLabel(row, "", TextRole::Heading, face.Size().x - currencySide - Space::large)};
 }
 
 } // namespace sawline

@@ -25,4 +25,13 @@ struct PriceButtonOptions {
 
 PriceButton& AddPriceButton(Parent parent, std::string name, const Place& place, const PriceButtonOptions& options);
 
+struct PriceLine {
+    SceneObject& object;
+    UIImage& icon;
+    Text& label;
+};
+
+// A currency's icon and a price, centred on a button's face: for a button that switches between several.
+PriceLine AddPriceLine(RectTransform& face, std::string_view currency, const Place& place = Place::Fill());
+
 } // namespace sawline

@@ -2,6 +2,7 @@
 
 #include "core/input/InputService.h"
 #include "core/motion/Progress.h"
+#include "core/scenes/PauseManager.h"
 #include "engine/math/Random.h"
 #include "progression/features/FeaturesUnlocker.h"
 #include "targeting/ads/ADS.h"
@@ -64,6 +65,9 @@ void TNTBuyStation::OnInputUpdate()
     if (!IsOffers() || !IsVisible() || isInteracted || !IsInteracting() || InputService::Instance->IsReceivingInput())
         return;
     if (PopUpState() == PopUpState::Open || TrainMovementController::Instance->IsAutoMovementEnabled())
+        return;
+    // The offer waits while a full screen is open, such as the shop that it has led to.
+    if (PauseManager::Instance->IsPaused)
         return;
     isInteracted = true;
     tntPopUp->ShowPopUp(isInTutorial);

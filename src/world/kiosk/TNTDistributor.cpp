@@ -1,5 +1,6 @@
 #include "world/kiosk/TNTDistributor.h"
 
+#include "items/shop/redirects/SkipItPopups.h"
 #include "persistence/wallet/Inventory.h"
 #include "targeting/ads/ADS.h"
 #include "targeting/analytics/AnalyticsEventsLibrary.h"
@@ -11,7 +12,9 @@ TNTDistributor::TNTDistributor(TNTBuyStation& tntBuyStation) : tntBuyStation(tnt
 
 void TNTDistributor::GetTNTForRewardWithOffer()
 {
-    GetTNTForReward();
+    if (!SkipItOfferPopup::IsDue())
+        return GetTNTForReward();
+    SkipItOfferPopup::Instance->Show([this] { tntBuyStation->ResetInteractionState(); }, [this] { GetTNTForReward(); });
 }
 
 void TNTDistributor::GetTNTForReward()

@@ -1,0 +1,43 @@
+#include "items/shop/redirects/TutorialDependantUI.h"
+
+#include "core/motion/Progress.h"
+#include "core/motion/VTween.h"
+
+namespace sawline {
+
+namespace {
+
+constexpr float popInDuration = 0.35f;
+
+} // namespace
+
+void TutorialDependantUI::SetActive(bool isActive) const
+{
+    canvasGroup->alpha = isActive ? 1 : 0;
+    GetTransform().SetLocalScale(canvasGroup->alpha);
+    canvasGroup->SetTouchable(isActive);
+}
+
+void TutorialDependantUI::OnFirstFrame()
+{
+    canvasGroup = Object().Get<CanvasGroup>();
+    SetActive(true);
+}
+
+Routine TutorialDependantUI::PopIn()
+{
+    for (float time : Phase(popInDuration)) {
+        GetTransform().SetLocalScale(VTween::OutBack(time, 3));
+        canvasGroup->alpha = VTween::OutCubic(time);
+        co_await NextFrame();
+    }
+    SetActive(true);
+}
+
+void HoldBackUntilMergeTutorial(SceneObject& element)
+{
+    element.Add<CanvasGroup>();
+    element.Add<TutorialDependantUI>();
+}
+
+} // namespace sawline
