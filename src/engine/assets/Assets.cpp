@@ -15,6 +15,8 @@ struct ValueOverride {
     std::string asset;
     std::string way;
     JsonValue value;
+
+    bool Concerns(const std::string& file) const { return ("/" + file).ends_with("/" + asset); }
 };
 
 std::vector<ValueOverride> overrides;
@@ -77,7 +79,7 @@ JsonValue ReadJsonFile(std::string_view path)
     try {
         JsonValue json = JsonValue::Parse(text);
         for (const ValueOverride& change : overrides)
-            if (fs::path(path).stem() == change.asset)
+            if (change.Concerns(fs::path(path).replace_extension()))
                 Apply(change, json);
         return json;
     } catch (const DataError& error) {
@@ -108,7 +110,7 @@ void Override(std::string_view member, JsonValue value)
 void PreloadConfigs()
 {
     for (const ValueOverride& change : overrides)
-        if (std::ranges::none_of(List("."), [&](const fs::path& file) { return file.filename() == change.asset; }))
+        if (std::ranges::none_of(List("."), [&](const std::string& file) { return change.Concerns(file); }))
             throw DataError(fmt::format("{}: there is no such asset", change.asset));
     for (const auto load : Preloads())
         load();

@@ -22,7 +22,7 @@ JsonValue ReadJsonFile(std::string_view path);
 std::vector<std::string> List(std::string_view folder, std::string_view ending = ".json");
 
 // Changes a value for all later loads. "GameConfig.AddCheats" names the file without folder and ending, then the
-// way to the member, where a number is a place in a list.
+// way to the member, where a number is a place in a list. A folder tells files of one name apart: "levels/Meadow.map".
 void Override(std::string_view member, JsonValue value);
 
 // Loads every configuration that the program uses anywhere, so that a broken one stops the start.
