@@ -20,7 +20,7 @@ const std::string& LevelFileName(int buildIndex);
 // The level in data/levels/<name>.json. Throws a DataError that names the file, the cell and the rule it breaks.
 const GridCreatorConfig& LoadLevel(std::string_view name);
 
-// Reads the form that docs/levels.md describes.
+// Reads the form that docs/content.md describes.
 void ReadJson(const JsonReader& reader, GridCreatorConfig& result);
 
 } // namespace sawline
