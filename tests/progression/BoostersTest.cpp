@@ -55,7 +55,7 @@ TEST_F(BoostersInGame, MoneyIsOfferedAtTheFifthSaleAndGildsTheFieldForItsUnpause
     session.Wait(1);
     EXPECT_FALSE(The<MoneyBooster>().IsVisible());
     CountSales(1);
-    Play("wait 1\ntap MoneyBooster\nwait 1\ntap CloseAd\nwait 1");
+    Play("wait 1\ntap MoneyBooster\nexpect \"Skip the ad?\" 1\nwait 0.3\ntap Watch\nwait 1\ntap CloseAd\nwait 1");
     EXPECT_EQ(GildedTilesCount(), 0) << "the ad was closed early";
 
     ASSERT_TRUE(session.WaitUntil([] { return The<MoneyBooster>().IsOffered(); }, 30));

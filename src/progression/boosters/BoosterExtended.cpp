@@ -3,6 +3,7 @@
 #include "core/helpers/Delays.h"
 #include "core/text/TimeTexts.h"
 #include "engine/math/Random.h"
+#include "items/shop/redirects/SkipItPopups.h"
 #include "persistence/wallet/Inventory.h"
 #include "progression/boosters/BoostersConfig.h"
 #include "progression/boosters/BoostersStateKeeper.h"
@@ -59,6 +60,8 @@ void BoosterExtended::TryActivateBooster()
         OnRewardedDisplayed();
     else if (Inventory::Shared().skipits.Value() > 0)
         ActivateBoosterWithSkipits();
+    else if (SkipItOfferPopup::IsDue())
+        SkipItOfferPopup::Instance->Show({}, [this] { TryShowRewardedAd(); });
     else
         TryShowRewardedAd();
 }
