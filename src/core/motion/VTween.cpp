@@ -227,6 +227,11 @@ float JumpSine(float time)
     return (std::cos(2 * pi * Clamp01(time) + pi) + 1) / 2;
 }
 
+float Triangle(float time)
+{
+    return 1 - std::abs(2 * Clamp01(time) - 1);
+}
+
 float JumpSineConfigurable(float time, float amplitude)
 {
     return std::cos(amplitude * pi * Clamp01(time) + pi) / 2;

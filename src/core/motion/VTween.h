@@ -48,6 +48,7 @@ float InOutElastic(float time, float amplitude, float period);
 // Hops: 0 at both ends and 1 in the middle.
 float JumpLinear(float time);
 float JumpSine(float time);
+float Triangle(float time); // in straight lines, where JumpLinear is a parabola
 
 // Swings between -0.5 and 0.5, starting at the bottom, for amplitude / 2 full periods.
 float JumpSineConfigurable(float time, float amplitude);

@@ -89,7 +89,7 @@ Color PileAnimator::NextOverlayColor()
     const int capacityBefore = std::exchange(pileCapacity, wagonCargo->PileCapacity());
     if (capacityBefore != 0 && capacityBefore != pileCapacity)
         white = 0;
-    const float flash = VTween::InOutCubic(VTween::JumpLinear(white));
+    const float flash = VTween::InOutCubic(VTween::Triangle(white));
     white = Clamp01(white + Time::Delta() / overlayWhiteAnimationDuration);
     return Color::white.WithAlpha(flash * overlayWhiteAlpha);
 }

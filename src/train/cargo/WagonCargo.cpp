@@ -185,7 +185,7 @@ void WagonCargo::PlayUpgradeAnimation()
 Routine WagonCargo::Pulse()
 {
     for (float progress : Steps(upgradeAnimationDuration)) {
-        const float glow = VTween::InOutCubic(VTween::JumpLinear(progress));
+        const float glow = VTween::InOutCubic(VTween::Triangle(progress));
         for (const Ref<MeshRenderer>& renderer : glowingMeshRenderers)
             renderer->propertyBlock.SetColor("_GlowColor", {glow, glow, glow, 1});
         GetTransform().SetLocalScale(scaleCurve.Evaluate(progress));

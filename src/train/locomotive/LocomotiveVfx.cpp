@@ -38,7 +38,7 @@ Routine LocomotiveVfx::Pulse()
     glow->BeginUpgradePulse();
     bool hasSmoked = false;
     for (float progress : Steps(upgradeAnimationLength)) {
-        glow->ShowUpgradePulse(VTween::InOutCubic(VTween::JumpLinear(progress)));
+        glow->ShowUpgradePulse(VTween::InOutCubic(VTween::Triangle(progress)));
         GetTransform().SetLocalScale(scaleCurve.Evaluate(progress));
         if (progress > upgradeSmokeProgress && !std::exchange(hasSmoked, true))
             PlayUpgradeSpeedSmokeVfx();

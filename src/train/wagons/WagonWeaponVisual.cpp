@@ -40,7 +40,7 @@ Routine WagonWeaponVisual::UpgradeAnimation() const
 {
     upgradeVFX->Play();
     for (float progress : Steps(upgradeAnimationLength)) {
-        SetGlow(VTween::JumpLinear(progress));
+        SetGlow(VTween::Triangle(progress));
         GetTransform().SetLocalScale(Config<WagonWeaponConfig>().scaleCurveAppearance.Evaluate(progress));
         co_await NextFrame();
     }

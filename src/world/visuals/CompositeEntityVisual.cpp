@@ -77,7 +77,7 @@ ParticleSystem& CompositeEntityVisual::BuildChips(SceneObject& parent, std::stri
 Routine CompositeEntityVisual::Blink()
 {
     for (const float progress : Steps(blinkAnimationLength)) {
-        model.SetGlow(glowColor, 1 - std::abs(2 * (progress - 0.5f)));
+        model.SetGlow(glowColor, VTween::Triangle(progress));
         co_await NextFrame();
     }
     model.ResetGlow();

@@ -102,7 +102,7 @@ Routine TrackNodeVisual::Appear()
             time <= takeOffDuration
                 ? Lerp(lowestHeight, highestHeight, time / takeOffDuration)
                 : Lerp(highestHeight, 0, VTween::OutBounce((time - takeOffDuration) / landingDuration));
-        Pose(height, std::sin(3 * 3.14f * progress) * (1 - 2 * std::abs(progress - 0.5f)) * tiltPower);
+        Pose(height, std::sin(3 * 3.14f * progress) * VTween::Triangle(progress) * tiltPower);
         co_await NextFrame();
     }
     Pose(0, 0);
