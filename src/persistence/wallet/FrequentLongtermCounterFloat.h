@@ -14,6 +14,13 @@ public:
 
     // Stops at 0, and always raises both events. Only gains are reported here.
     void SetValue(float newValue);
+
+    // A gain, with the reason that is reported for it.
+    void Add(float amount, std::string source)
+    {
+        SetChangesSource(std::move(source));
+        SetValue(Value() + amount);
+    }
     // Reports in one go what has been spent since the counter stood at `fromValue`.
     void ReportSpend(std::string source, float fromValue);
 

@@ -26,9 +26,7 @@ std::string NitroBooster::RewardText() const
 
 void NitroBooster::ActivateBooster()
 {
-    FrequentLongtermCounterFloat& fuel = Inventory::Shared().nitroFuel;
-    fuel.SetChangesSource(AnalyticsEvent());
-    fuel.SetValue(fuel.Value() + Config<NitroConfig>().FuelAmountFromBoosterPlacement);
+    Inventory::Shared().nitroFuel.Add(Config<NitroConfig>().FuelAmountFromBoosterPlacement, AnalyticsEvent());
     AudioService::Instance->PlaySfx(SfxTypeID::NitroRefill);
 }
 

@@ -23,12 +23,6 @@ void Play(SfxTypeID sound)
     AudioService::Instance->PlaySfx(sound);
 }
 
-void AddTo(auto& counter, int amount, const std::string& source)
-{
-    counter.SetChangesSource(source);
-    counter.SetValue(counter.Value() + amount);
-}
-
 // A button that is still hidden has no point yet, and its loot flies to the bottom of the screen.
 template<class Point>
 Vec3 PointOf()
@@ -141,15 +135,15 @@ void LootParticlesEmitter::Credit(const Payload& payload)
         Play(SfxTypeID::ExpensiveItemEnrollment);
         coinsWallet->PlayExpensiveItemEnrollmentEffect(payload.amount, FloatingTextFontMaterialType::Diamond);
     } else if (payload.type == LootType::Gem && count != 0) {
-        AddTo(inventory.gems, count, payload.source);
+        inventory.gems.Add(count, payload.source);
     } else if (payload.type == LootType::TNT && count != 0) {
         Play(SfxTypeID::TNTEnrollment);
         PlayEnrollment(payload.type, TNTButtonPoint::Instance.Get());
-        AddTo(inventory.tnt, count, payload.source);
+        inventory.tnt.Add(count, payload.source);
     } else if (payload.type == LootType::Nitro && count != 0) {
         Play(SfxTypeID::TNTEnrollment);
         PlayEnrollment(payload.type, NitroButtonPoint::Instance.Get());
-        AddTo(inventory.nitroFuel, count, payload.source);
+        inventory.nitroFuel.Add(static_cast<float>(count), payload.source);
         Play(SfxTypeID::NitroRefill);
     }
 }

@@ -10,12 +10,6 @@ namespace {
 
 constexpr auto currencyChangesSource = "level_complete_reward";
 
-void Add(auto& counter, auto amount)
-{
-    counter.SetChangesSource(currencyChangesSource);
-    counter.SetValue(counter.Value() + amount);
-}
-
 void Credit(LootType type, int quantity)
 {
     Inventory& inventory = Inventory::Shared();
@@ -25,13 +19,13 @@ void Credit(LootType type, int quantity)
                                                       quantity);
         break;
     case LootType::Gem:
-        Add(inventory.gems, quantity);
+        inventory.gems.Add(quantity, currencyChangesSource);
         break;
     case LootType::Key:
-        Add(inventory.lootboxKeys, quantity);
+        inventory.lootboxKeys.Add(quantity, currencyChangesSource);
         break;
     case LootType::Nitro:
-        Add(inventory.nitroFuel, static_cast<float>(quantity));
+        inventory.nitroFuel.Add(static_cast<float>(quantity), currencyChangesSource);
         break;
     case LootType::Gold:
     case LootType::Diamond:

@@ -1,5 +1,6 @@
 #include "world/visuals/TrackNodeVisual.h"
 
+#include "core/grid/GridCells.h"
 #include "core/grid/GridDirections.h"
 #include "core/motion/Progress.h"
 #include "core/motion/VTween.h"
@@ -16,11 +17,6 @@ constexpr float lowestHeight = -0.1f;
 constexpr float highestHeight = 1;
 constexpr float tiltPower = 15; // degrees
 
-Vec3 OnGround(Vec2Int direction)
-{
-    return Vec3(direction.x, 0, direction.y);
-}
-
 } // namespace
 
 void TrackNodeVisual::Setup(const TrackNode& node, VisualType type)
@@ -32,7 +28,7 @@ void TrackNodeVisual::Setup(const TrackNode& node, VisualType type)
     visual->SetActive(false);
     SetVisualType(type);
     GetTransform().SetPosition(node.Center());
-    GetTransform().SetForward(OnGround(node.DirectionToNextNode()));
+    GetTransform().SetForward(Helpers::Vector2IntToVector3(node.DirectionToNextNode()));
 }
 
 void TrackNodeVisual::SetVisualType(VisualType type)
@@ -50,11 +46,11 @@ void TrackNodeVisual::SyncDirectionWithVisual(const TrackNode& node)
     const Vec2Int toPrevious = node.DirectionToPrevNode();
     if (node.SingleAxisDirection()) {
         SetVisualType(VisualType::Straight);
-        GetTransform().SetForward(OnGround(toNext));
+        GetTransform().SetForward(Helpers::Vector2IntToVector3(toNext));
     } else {
         // The model bends from behind to the right, so a left turn is a right turn from its other end.
         SetVisualType(VisualType::Turn);
-        GetTransform().SetRight(OnGround(toNext == PerpendicularRight(-toPrevious) ? toNext : toPrevious));
+        GetTransform().SetRight(Helpers::Vector2IntToVector3(toNext == PerpendicularRight(-toPrevious) ? toNext : toPrevious));
     }
 }
 
