@@ -10,6 +10,7 @@ varying vec4 vSunTerm;
 #ifdef VERTEX
 #include "include/vertex.glsl"
 uniform vec4 _Color = vec4(1);
+uniform float _SortingLift = 0.0; // it hides, and is hidden, as if it stood that much higher
 
 void main()
 {
@@ -23,6 +24,8 @@ void main()
     vShade.rgb *= SunGain(SunTerm(position, normal));
 #endif
     gl_Position = ClipPosition(position);
+    vec4 lifted = ClipPosition(position + vec3(0.0, _SortingLift, 0.0));
+    gl_Position.z = lifted.z / lifted.w * gl_Position.w;
 }
 #endif
 

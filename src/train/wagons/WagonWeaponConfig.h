@@ -18,6 +18,7 @@ struct WagonWeaponConfig {
 
     std::vector<WagonWeaponData> levels;
     Curve scaleCurveAppearance = 0.5f; // of a wagon's model, which rests at 0.5, as it appears or is upgraded
+    float sortingLift = 0; // a wagon shows through what stands up to this much higher
     float numberSize = 1;
     TextLook numberLook;
 
@@ -27,6 +28,6 @@ struct WagonWeaponConfig {
 
     void Validate() const { Require(levels.size() >= 2 && levels.size() <= 24, "levels", "must be 2 to 24"); }
 };
-BOOST_DESCRIBE_STRUCT(WagonWeaponConfig, (), (levels, scaleCurveAppearance, numberSize, numberLook))
+BOOST_DESCRIBE_STRUCT(WagonWeaponConfig, (), (levels, scaleCurveAppearance, sortingLift, numberSize, numberLook))
 
 } // namespace sawline

@@ -25,7 +25,15 @@ WorldText& AddNumber(SceneObject& place)
     auto& number = place.Add<WorldText>("", TextFormat{.size = config.numberSize}, config.numberLook);
     number.facesCamera = true;
     number.material->testsDepth = false;
+    number.material->queue = RenderQueue::overlay; // over the smoke too
     return number;
+}
+
+// A saw cuts at the foot of a tile, whose crown would hide it. The body goes along, to keep covering its own arm.
+void ShowThroughTiles(SceneObject& model)
+{
+    for (MeshRenderer* renderer : model.AllInChildren<MeshRenderer>(Search::All))
+        renderer->propertyBlock.SetFloat("_SortingLift", Config<WagonWeaponConfig>().sortingLift);
 }
 
 WagonWeaponVisual& AddVisual(SceneObject& model, SceneObject& root)
@@ -57,6 +65,7 @@ WagonWeapon& BuildWagonWeapon(SceneObject& parent)
     wagon.length = Config<TrainConfig>().weaponWagonLength;
 
     SceneObject& model = Model::Load("train/weapon").Build(BuildWaveringMount(wagon), TrainMaterial());
+    ShowThroughTiles(model);
     wagon.visual = AddVisual(model, wagon.Object());
     wagon.effects = AddSawEffects(model);
 

@@ -198,7 +198,7 @@ Map& BuildMap(SceneObject& parent, const Hud& hud)
 
     map.scrollRect = AddScrollColumn(sheet, "Chart", Place::Fill(), 0);
     RectTransform& content = *map.scrollRect->content;
-    content.Object().Get<LinearLayout>().padding = {.top = 400, .bottom = 400};
+    content.Object().Get<LinearLayout>().padding = {.top = 300, .bottom = 160};
     for (int slot = 0; slot <= 2 * Config<MapConfig>().unclampedStagesPerSide; ++slot)
         map.slots.emplace_back(AddMapStageSlot(content));
 

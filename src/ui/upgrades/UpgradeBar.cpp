@@ -68,10 +68,10 @@ void AddLevelTag(UpgradeButton& button)
 void AddNextWagon(RectTransform& picture)
 {
     auto& icon = picture.Object().Add<AddWagonsIconUpdater>();
-    icon.wagonIcon = AddIcon(picture, Sprite(), Place::Inside(Anchor::top, Vec2(92), {0, -2}));
+    icon.wagonIcon = AddIcon(picture, Sprite(), Place::Inside(Anchor::top, Vec2(84), {0, -6}));
     AddIcon(picture, "plus", Place::At(Anchor::center, Vec2(50), {66, Space::medium}));
 
-    const ProgressBar bar = AddProgressBar(picture, Place::Inside(Anchor::bottom, {170, 34}), Tone::Gold);
+    const ProgressBar bar = AddProgressBar(picture, Place::Inside(Anchor::bottom, {190, 40}), Tone::Gold);
     bar.label.format.size = Config<Theme>().smallestText;
     auto& amount = picture.Object().Add<WagonAmountHandler>();
     amount.text = bar.label;
