@@ -18,7 +18,7 @@ struct WagonWeaponConfig {
 
     std::vector<WagonWeaponData> levels;
     Curve scaleCurveAppearance = 0.5f; // of a wagon's model, which rests at 0.5, as it appears or is upgraded
-    float sortingLift = 0; // a wagon shows through what stands up to this much higher
+    float sortingLift = 0;             // a wagon shows through what stands up to this much higher
     float numberSize = 1;
     TextLook numberLook;
 

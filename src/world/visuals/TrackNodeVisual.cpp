@@ -50,7 +50,8 @@ void TrackNodeVisual::SyncDirectionWithVisual(const TrackNode& node)
     } else {
         // The model bends from behind to the right, so a left turn is a right turn from its other end.
         SetVisualType(VisualType::Turn);
-        GetTransform().SetRight(Helpers::Vector2IntToVector3(toNext == PerpendicularRight(-toPrevious) ? toNext : toPrevious));
+        GetTransform().SetRight(
+            Helpers::Vector2IntToVector3(toNext == PerpendicularRight(-toPrevious) ? toNext : toPrevious));
     }
 }
 
