@@ -16,7 +16,6 @@
 #include "progression/attributes/system/AttributeSystem.h"
 #include "progression/attributes/system/TrackMeter.h"
 #include "progression/boosters/Boosters.h"
-#include "progression/features/FeaturesUnlocker.h"
 #include "progression/levels/ProgressTracker.h"
 #include "progression/levels/ResourceTypesTracker.h"
 #include "progression/levels/TimeTracker.h"
@@ -44,6 +43,7 @@
 #include "ui/settings/Settings.h"
 #include "ui/tnt/TNTLaunchButton.h"
 #include "ui/tnt/TNTPopUp.h"
+#include "ui/tutorials/Onboarding.h"
 #include "ui/upgrades/UpgradeBar.h"
 #include "ui/upgrades/UpgradeButtonLink.h"
 #include "ui/win/WinPanel.h"
@@ -153,7 +153,8 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
 
     const Hud hud = BuildHud(root);
     BuildSettings(root, hud);
-    LinkUpgradeButtons(BuildUpgradeBar(hud), train.upgrades);
+    const UpgradeBar upgradeBar = BuildUpgradeBar(hud);
+    LinkUpgradeButtons(upgradeBar, train.upgrades);
     BuildCapacityScale(hud).Follow(train.cargo);
     BuildRewardLine(hud);
     BuildLootParticles(root, hud.coinsWallet);
@@ -161,13 +162,13 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildBoosters(root, hud, train);
     BuildNitroButton(hud, train);
     BuildTNTSupply(root, world, train, hud);
-    FeaturesUnlocker::UnLock(UnLockableFeatureType::TNT); // no tutorial does it yet
     BuildSaveIndicator(hud);
     AdWarning::Instance->openSettingsButton = hud.settings.Object();
-    BuildInventoryScreen(root, hud);
-    BuildShopScreen(root, hud);
+    const InventoryScreen inventory = BuildInventoryScreen(root, hud);
+    const ShopScreen shop = BuildShopScreen(root, hud);
     WinPanel& winPanel = BuildWinPanel(root, hud, BuildMap(root, hud));
     auto& winPanelController = root.AddChildWith<WinPanelController>("WinPanelController", winPanel, train.movement);
+    BuildOnboarding(root, buildIndex, {train, hud, upgradeBar, shop, inventory});
 
     BuildCheats(root, winPanelController);
     BuildDebugOverlays(root, world.gridCreator);

@@ -17,7 +17,7 @@ protected:
 
     void WatchAd() { Play("expect \"Reward earned!\" 10\ntap CloseAd\nwait 0.1"); }
 
-    playtest::Session session{{.fps = 30, .settings = {"GameConfig.DisableTutorials=true"}}};
+    playtest::Session session{{.fps = 30}};
     Inventory& wallet = Inventory::Shared();
 };
 

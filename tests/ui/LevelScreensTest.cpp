@@ -77,11 +77,11 @@ TEST_F(LevelScreens, PurchasesAreCountedTowardsTheNextWagonLevel)
 TEST_F(LevelScreens, ThePadlockGivesWayWhenItsFeatureOpens)
 {
     EXPECT_TRUE(IsTextVisible("OPEN ON"));
-    EXPECT_FALSE(TryTap(session, "Inventory"));
-    FeaturesUnlocker::UnLock(UnLockableFeatureType::Inventory);
+    EXPECT_FALSE(TryTap(session, "Nitro"));
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::Nitro);
     session.Wait(1);
     EXPECT_FALSE(IsTextVisible("OPEN ON"));
-    EXPECT_TRUE(TryTap(session, "Inventory"));
+    EXPECT_TRUE(TryTap(session, "Nitro"));
 }
 
 TEST_F(LevelScreens, AWinPaysOnceAndOnlyForOpenFeatures)

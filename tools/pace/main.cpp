@@ -23,7 +23,7 @@ std::string Minutes(double seconds)
 std::string MeasureRow(int level, int seed)
 {
     // Whoever has come further has been through the tutorials.
-    Session session({.seed = seed, .settings = {fmt::format("GameConfig.DisableTutorials={}", level > 1)}});
+    Session session({.seed = seed, .playsTutorials = level == 1});
     StartAtLevel(session, level);
     const Pace pace = MeasurePace(session, timeLimit);
 

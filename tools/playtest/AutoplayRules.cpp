@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/InterfaceView.h"
 #include "engine/canvas/controls/Control.h"
 #include "engine/math/Format.h"
@@ -11,8 +12,10 @@
 #include "train/upgrades/UpgradesController.h"
 #include "train/wagons/WagonsController.h"
 #include "ui/nitro/NitroButton.h"
+#include "ui/tutorials/hints/PointingHand.h"
 #include "ui/upgrades/UpgradeButton.h"
 #include "world/collectables/CollectableResourcesConfig.h"
+#include "world/kiosk/TNTBuyStation.h"
 #include "world/station/SellingStation.h"
 
 // What the bot does. A feature that needs more of it adds one function here and names it in a list at the end.
@@ -21,6 +24,7 @@ namespace {
 
 // How long the bot watches something unknown that covers the world before it tries its controls.
 constexpr double patience = 6;
+constexpr double readingTime = 0.5; // of a tutorial's hint
 
 constexpr size_t worthwhileBlast = 4; // tiles
 
@@ -34,6 +38,22 @@ bool GoOnOrClose(Bot& bot)
 bool AnswerPrompts(Bot& bot)
 {
     return bot.SecondsCovered() > 0 && (bot.TryTap("Accept") || bot.TryTap("Later"));
+}
+
+// Taps where a tutorial's hand points, if a finger there would reach the control that it means.
+bool FollowHand(Bot& bot)
+{
+    if (bot.SecondsCovered() < readingTime)
+        return false;
+    for (const Canvas* canvas : Canvas::Roots())
+        for (const PointingHand* hand : canvas->Object().AllInChildren<PointingHand>()) {
+            const Control* reached = Control::AtOrAbove(WidgetStack().HitTest(hand->Fingertip()));
+            if (reached && &reached->Object() == &hand->Target() && reached->IsInteractable()) {
+                bot.TapAt(hand->Fingertip());
+                return true;
+            }
+        }
+    return false;
 }
 
 bool TryAnything(Bot& bot)
@@ -115,6 +135,17 @@ bool StopAtStation(Bot& bot)
     return true;
 }
 
+// Only for the free pack with which the tutorial opens TNT.
+bool StopAtKiosk(Bot& bot)
+{
+    const Ref<TNTBuyStation> kiosk = TNTBuyStation::Instance;
+    if (!kiosk || !kiosk->IsInteracting() || TNTBuyStation::IsDisplayable())
+        return false;
+    bot.LetGo();
+    bot.session.Frame();
+    return true;
+}
+
 bool Drive(Bot& bot)
 {
     if (!TrainMovementController::Instance)
@@ -126,8 +157,9 @@ bool Drive(Bot& bot)
     return true;
 }
 
-constexpr AutoplayRule interfaceRules[] = {AnswerPrompts, GoOnOrClose, BuyUpgrade, ThrowTNT, BurnNitro, TryAnything};
-constexpr AutoplayRule drivingRules[] = {StopAtStation, Drive};
+constexpr AutoplayRule interfaceRules[] = {AnswerPrompts, FollowHand, GoOnOrClose, BuyUpgrade,
+                                           ThrowTNT,      BurnNitro,  TryAnything};
+constexpr AutoplayRule drivingRules[] = {StopAtStation, StopAtKiosk, Drive};
 
 } // namespace
 

@@ -43,6 +43,7 @@ void SetOption(CommandLine& line, std::string_view name, const std::string& valu
 CommandLine CommandLine::Parse(Words arguments)
 {
     CommandLine line;
+    line.options.playsTutorials = true;
     for (size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
         if (argument.starts_with("--") && index + 1 < arguments.size())

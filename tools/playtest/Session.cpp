@@ -50,6 +50,8 @@ void FailOnEscapedException()
 
 Session::Session(const SessionOptions& options) : random(static_cast<uint64_t>(options.seed)), fps(options.fps)
 {
+    if (!options.playsTutorials)
+        Apply("GameConfig.DisableTutorials=true");
     std::ranges::for_each(options.settings, Apply);
     Screen::Resize(options.size);
     Platform::Replace<VirtualClock>(options.seed);

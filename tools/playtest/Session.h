@@ -11,6 +11,7 @@ struct SessionOptions {
     int fps = 60;
     Vec2Int size{540, 960};
     std::vector<std::string> settings; // each "Asset.member=JSON"
+    bool playsTutorials = false;       // most tests are about something else
 };
 
 // The real game, boot scene and all, on a virtual clock and without a window. A process has one, on the data folder

@@ -2,6 +2,7 @@
 # run-scenario.sh PLAYTEST SCENARIO: plays a scenario in a data folder of its own.
 # Every line that begins with "#!" starts a new process on that folder, an hour after the one before, with the
 # options that the line gives. Line numbers in messages are those of the whole file.
+# The tutorials are off, unless those options say --set GameConfig.DisableTutorials=false.
 set -euo pipefail
 
 playtest=$(realpath "$1")
@@ -18,7 +19,7 @@ hasCommands=false
 
 play() {
     $hasCommands || return 0
-    "$playtest" --data data --seed $((run * 3600)) "${options[@]}" - <<<"$script"
+    "$playtest" --data data --seed $((run * 3600)) --set GameConfig.DisableTutorials=true "${options[@]}" - <<<"$script"
     run=$((run + 1))
 }
 

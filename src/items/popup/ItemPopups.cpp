@@ -137,7 +137,8 @@ RollbackPopup& BuildRollbackPopup(SceneObject& parent)
 
 ItemInfoPopup& BuildItemPopups(SceneObject& parent)
 {
-    const Frame frame = AddPopup(parent, "ItemInfoPopup", {.size = {960, 1560}});
+    const Frame frame =
+        AddPopup(parent, "ItemInfoPopup", {.size = {960, 1560}, .sortingOrder = SortingOrder::itemPopup});
     auto& popup = frame.object.Add<ItemInfoPopup>();
     popup.canvas = frame.canvas;
     popup.popupCanvasGroup = frame.group;

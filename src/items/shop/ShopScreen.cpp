@@ -53,10 +53,9 @@ ShopNavigationController& AddNavigation(ShopPanel& panel)
     return navigation;
 }
 
-Canvas& AddShopButton(ShopPanel& panel, const Hud& hud)
+void AddShopButton(ShopPanel& panel, const Hud& hud)
 {
-    Canvas& canvas = AddCanvas(hud.shop, "ShopButtonCanvas", SortingOrder::hud);
-    ThemedButton& button = AddHudButton(canvas.GetRect(), "Shop", "shop", Tone::Orange, std::nullopt);
+    ThemedButton& button = AddHudButton(hud.shop, "Shop", "shop", Tone::Orange, std::nullopt);
     AddShopButtonShine(button);
     HoldBackUntilMergeTutorial(button.Object());
     panel.openButton = button;
@@ -65,7 +64,6 @@ Canvas& AddShopButton(ShopPanel& panel, const Hud& hud)
     marks.shopButtonNotification = {AddNotificationMark(*button.image)};
     for (ShopNotification* notification : panel.Object().AllInChildren<ShopNotification>())
         marks.shopNotifications.emplace_back(notification);
-    return canvas;
 }
 
 void AddInteractionLock(const ShopPanel& panel, const Button& exempt)
@@ -86,11 +84,11 @@ ShopScreen BuildShopScreen(SceneObject& parent, const Hud& hud)
     const LootboxOffers offers = AddShopBlocks(AddNavigation(panel), frame.group, BuildPurchaseCompletionPopup(parent));
     AddInteractionLock(panel, *offers.small.lootboxButton);
 
-    Canvas& shopButtonCanvas = AddShopButton(panel, hud);
+    AddShopButton(panel, hud);
     BuildHudRedirects(parent, hud);
     BuildSkipItOfferPopup(parent);
     const LootboxController& lootboxes = BuildLootboxOpening(parent, hud.overlays);
-    return {panel, shopButtonCanvas, offers.small, *lootboxes.singleItemLootboxPanel};
+    return {panel, offers.small, *lootboxes.singleItemLootboxPanel};
 }
 
 } // namespace sawline

@@ -2,7 +2,6 @@
 
 namespace sawline {
 
-class Canvas;
 class SceneObject;
 class ShopLootboxButton;
 class ShopPanel;
@@ -12,7 +11,6 @@ struct Hud;
 // What others need of the shop. Its controllers are scene singletons.
 struct ShopScreen {
     ShopPanel& panel;
-    Canvas& shopButtonCanvas; // holds the panel's open button, to be lifted above a tutorial's veil
     ShopLootboxButton& smallLootboxButton;
     SingleItemLootboxPanel& singleItemLootboxPanel;
 };

@@ -8,6 +8,7 @@
 #include "targeting/prompts/RateUsHand.h"
 #include "targeting/prompts/Star.h"
 #include "ui/kit/Kit.h"
+#include "ui/tutorials/sequence/TutorialProvider.h"
 
 namespace sawline {
 
@@ -59,7 +60,8 @@ void RateUsController::OnFirstFrame()
 Routine RateUsController::AskAtLevelBegin()
 {
     co_await Seconds(askingDelay);
-    if (LevelTracker::ActiveLevel() == askingLevel)
+    const Ref<TutorialProvider> tutorials = TutorialProvider::Instance;
+    if (tutorials && !tutorials->HasPendingTutorial() && LevelTracker::ActiveLevel() == askingLevel)
         ShowStarsTutorial(RateUsTrigger::LevelBegin);
 }
 

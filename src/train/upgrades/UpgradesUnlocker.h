@@ -4,7 +4,7 @@
 
 namespace sawline {
 
-// Brings the upgrade buttons to life once the level runs.
+// Brings the upgrade buttons to life once the player has learnt to merge.
 class UpgradesUnlocker : public Component {
 private:
     void OnFirstFrame() override;

@@ -2,11 +2,13 @@
 
 #include "engine/math/Format.h"
 #include "progression/features/UnLockableFeatureContent.h"
+#include "ui/hud/UnlockableFeatureVisualController.h"
 #include "ui/kit/Kit.h"
 
 namespace sawline {
 
-ActionButton& AddActionButton(RectTransform& place, UnLockableFeatureType feature, std::string_view icon, Tone tone)
+ActionButton& AddActionButton(RectTransform& place, UnLockableFeatureType feature, int unlockLevel,
+                              std::string_view icon, Tone tone)
 {
     auto& button = AddButton<ActionButton>(place, ToText(feature), Place::Sized(place.Size()), {.tone = tone});
     button.icon = AddIcon(*button.face, icon, Place::At(Anchor::top, Vec2(136), {0, -42}));
@@ -14,9 +16,8 @@ ActionButton& AddActionButton(RectTransform& place, UnLockableFeatureType featur
                                  Place::Inside(Anchor::bottom, {146, 52}, {0, Space::tiny / 2}));
     button.amount = AddLabel(*button.face, "", button.plate->GetRect().GetPlace(), {.finish = TextFinish::Flat});
 
-    SceneObject& object = place.Object();
-    button.canvas = object.Add<Canvas>();
-    object.Add<UnLockableFeatureContent>(feature, std::vector<Ref<SceneObject>>{button.Object()});
+    place.Object().Add<UnLockableFeatureContent>(feature, std::vector<Ref<SceneObject>>{button.Object()});
+    AddFeatureLock(button.Object(), feature, unlockLevel);
     return button;
 }
 

@@ -7,8 +7,6 @@
 
 namespace sawline {
 
-class Canvas;
-
 struct ActionButtonConfig {
     static constexpr auto file = "config/ui/ActionButtonConfig.json";
 
@@ -21,7 +19,6 @@ class ActionButton : public ThemedButton {
 public:
     Ref<UIImage> plate;
     Ref<Text> amount;
-    Ref<Canvas> canvas; // without an order, until a tutorial lifts it
 
     // Shakes, for a press with nothing to spend.
     void Refuse() { refusal.Play(GetTransform(), Config<ActionButtonConfig>().forbidAnimation); }
@@ -30,7 +27,8 @@ private:
     CurveAnimationGroup refusal;
 };
 
-// It fills the place while its feature is unlocked.
-ActionButton& AddActionButton(RectTransform& place, UnLockableFeatureType feature, std::string_view icon, Tone tone);
+// It fills the place while its feature is unlocked, and until then a padlock names the level that opens it.
+ActionButton& AddActionButton(RectTransform& place, UnLockableFeatureType feature, int unlockLevel,
+                              std::string_view icon, Tone tone);
 
 } // namespace sawline

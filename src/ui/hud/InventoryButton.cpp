@@ -8,7 +8,6 @@
 #include "items/model/ItemIcons.h"
 #include "ui/effects/UIFloatingTextEmitter.h"
 #include "ui/hud/Hud.h"
-#include "ui/hud/UnlockableFeatureVisualController.h"
 #include "ui/kit/Frames.h"
 #include "ui/panels/ScreenPoint.h"
 
@@ -74,7 +73,6 @@ InventoryButton& BuildInventoryButton(const Hud& hud, EquipmentController& equip
     inventory.UpdateUpgradeIconStatus(false);
     inventory.enrollmentPoint =
         AddRect(hud.inventory, "EnrollmentPoint", Place::At(Anchor::bottomRight, {}, {70, -40}));
-    AddFeatureLock(layer.object, UnLockableFeatureType::Inventory, Config<FeatureLockConfig>().inventoryUnlockLevel);
     return inventory;
 }
 

@@ -31,7 +31,7 @@ void AddFeatureLock(SceneObject& unlockedVisual, UnLockableFeatureType type, int
 {
     SceneObject& place = *unlockedVisual.Parent();
     UIImage& lock = AddShape(place, Shape::Button, Tone::Grey);
-    AddIcon(lock, "lock", Place::Inside(Anchor::top, Vec2(76), {0, Space::small}));
+    AddIcon(lock, "lock", Place::Inside(Anchor::top, Vec2(72), {0, Space::small}));
 
     auto& controller = place.Add<UnlockableFeatureVisualController>();
     controller.type = type;
@@ -39,7 +39,7 @@ void AddFeatureLock(SceneObject& unlockedVisual, UnLockableFeatureType type, int
     controller.unlockedVisual = unlockedVisual;
     controller.lockedVisual = lock.Object();
     controller.lockedTextField =
-        AddLabel(lock, "", Place::At(Anchor::bottom, {170, 90}, {0, Space::small}), {TextRole::Small});
+        AddLabel(lock, "", Place::Inside(Anchor::bottom, {170, 90}, {0, Space::medium}), {TextRole::Small});
     controller.lockedTextField->format.lineSpacing = 0.8f;
 }
 

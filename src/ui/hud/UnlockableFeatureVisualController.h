@@ -10,10 +10,13 @@ namespace sawline {
 struct FeatureLockConfig {
     static constexpr auto file = "config/ui/FeatureLockConfig.json";
 
-    int inventoryUnlockLevel = 1; // what its lock promises
+    // What the padlocks promise, and the levels from which the tutorials of these features are shown.
+    int tntUnlockLevel = 1;
+    int nitroUnlockLevel = 1;
+
     CurveAnimation unlockAnimation;
 };
-BOOST_DESCRIBE_STRUCT(FeatureLockConfig, (), (inventoryUnlockLevel, unlockAnimation))
+BOOST_DESCRIBE_STRUCT(FeatureLockConfig, (), (tntUnlockLevel, nitroUnlockLevel, unlockAnimation))
 
 // Shows a padlock in the place of a feature's button until the feature opens. One that is overdue shows nothing.
 class UnlockableFeatureVisualController : public Component {

@@ -7,6 +7,7 @@
 #include "persistence/wallet/Inventory.h"
 #include "ui/hud/ActionButton.h"
 #include "ui/hud/Hud.h"
+#include "ui/hud/UnlockableFeatureVisualController.h"
 #include "ui/kit/Kit.h"
 #include "ui/nitro/NitroButtonConfig.h"
 #include "ui/panels/OverlayCanvasController.h"
@@ -52,7 +53,8 @@ NitroButton& BuildNitroButton(const Hud& hud, const Train& train)
     auto& nitro = hud.overlays.Object().Add<NitroButton>(train);
     nitro.flameVfx = AddUIParticles(hud.nitro, "ui/NitroFlame");
 
-    ActionButton& button = AddActionButton(hud.nitro, UnLockableFeatureType::Nitro, "nitro", Tone::Violet);
+    ActionButton& button = AddActionButton(hud.nitro, UnLockableFeatureType::Nitro,
+                                           Config<FeatureLockConfig>().nitroUnlockLevel, "nitro", Tone::Violet);
     button.image->material = std::make_shared<Material>("ui/glow", BlendMode::Alpha);
     button.icon->Object().Add<NitroEffects>(Config<NitroButtonConfig>().bottleMotion);
     button.face->Object().Add<NitroButtonPoint>();

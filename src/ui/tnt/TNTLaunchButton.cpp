@@ -5,6 +5,7 @@
 #include "train/tnt/TNTLauncher.h"
 #include "ui/hud/ActionButton.h"
 #include "ui/hud/Hud.h"
+#include "ui/hud/UnlockableFeatureVisualController.h"
 #include "ui/panels/ScreenPoint.h"
 
 namespace sawline {
@@ -51,7 +52,8 @@ TNTLaunchButton& BuildTNTLaunchButton(const Hud& hud, TNTLauncher& launcher)
 {
     auto& launchButton = hud.tnt.Object().Add<TNTLaunchButton>();
     launchButton.tntLauncher = launcher;
-    launchButton.button = AddActionButton(hud.tnt, UnLockableFeatureType::TNT, "tnt", ready.background);
+    launchButton.button = AddActionButton(hud.tnt, UnLockableFeatureType::TNT,
+                                          Config<FeatureLockConfig>().tntUnlockLevel, "tnt", ready.background);
     launchButton.button->face->Object().Add<TNTButtonPoint>();
     return launchButton;
 }

@@ -2,6 +2,8 @@
 
 #include "core/motion/Progress.h"
 #include "core/motion/VTween.h"
+#include "ui/tutorials/sequence/TutorialProvider.h"
+#include "ui/tutorials/train/UpgradeTutorials.h"
 
 namespace sawline {
 
@@ -21,7 +23,10 @@ void TutorialDependantUI::SetActive(bool isActive) const
 void TutorialDependantUI::OnFirstFrame()
 {
     canvasGroup = Object().Get<CanvasGroup>();
-    SetActive(true);
+    auto* tutorial = TutorialProvider::FindPending<MergeWagonsTutorial>();
+    SetActive(tutorial == nullptr);
+    if (tutorial)
+        tutorial->OnFinishEvent.Subscribe(*this, &TutorialDependantUI::ActivateDelayed);
 }
 
 Routine TutorialDependantUI::PopIn()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/tutorials/hints/ControlHint.h"
+#include "ui/tutorials/sequence/TutorialBase.h"
+
+namespace sawline {
+
+class NitroButton;
+
+// Teaches the nitro button, as soon as the player has found some fuel.
+class NitroTutorial : public TutorialBase {
+public:
+    ControlHint hint;
+    Ref<NitroButton> nitroButton;
+
+    void Begin() override { StartRoutine(Teach()); }
+    void Finish() override { hint.Hide(); }
+
+private:
+    Routine Teach();
+};
+
+} // namespace sawline
