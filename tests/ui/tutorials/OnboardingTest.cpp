@@ -32,7 +32,7 @@ struct StepFacts {
 
 const std::vector<StepFacts> steps{
     {"MovementTutorial", "01_movement", 1, "Hold to drive"},
-    {"SellTutorial", "02_sell_resources", 1, "Stop at the station"},
+    {"SellTutorial", "02_sell_resources", 1, "station to sell"},
     {"BuyWagonTutorial", "03_buy_wagon", 1, "Buy a saw"},
     {"MergeWagonsTutorial", "04_merge_wagons", 1, "Merge two"},
     {"OpenShopTutorial", "05_open_shop", 1, "A gift"},
@@ -171,7 +171,7 @@ TEST_F(Onboarding, DrivingTakesTwoSecondsOfHoldingAndNothingElseWorksYet)
 TEST_F(Onboarding, TheSaleLocksTheInputOnlyAtTheStation)
 {
     StartAfter(1);
-    ASSERT_TRUE(PlayUntilShown(session, "Stop at the station"));
+    ASSERT_TRUE(PlayUntilShown(session, "station to sell"));
     session.Wait(1);
     EXPECT_FALSE(IsInputLocked());
 

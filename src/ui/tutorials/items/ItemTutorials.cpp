@@ -17,7 +17,7 @@ namespace sawline {
 
 namespace {
 
-constexpr float popupDarkness = 0.3f; // the item can still be read about
+constexpr float popupDarkness = 0.5f; // the item can still be read about
 
 template<class Step>
 Step& AddStep(SceneObject& parent, const TutorialStepConfig& config, Parent screen, const HintOrders& orders = {})
