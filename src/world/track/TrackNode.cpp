@@ -19,6 +19,14 @@ void TrackNode::SetNextNode(const TrackNode& node)
     TryGenerateDirection();
 }
 
+Vec2Int TrackNode::Facing() const
+{
+    if (SingleAxisDirection())
+        return directionToNextNode;
+    const bool turnsRight = directionToNextNode == PerpendicularRight(-directionToPrevNode);
+    return PerpendicularLeft(turnsRight ? directionToNextNode : directionToPrevNode);
+}
+
 void TrackNode::TryGenerateDirection()
 {
     if (directionToPrevNode == Vec2Int(0) || directionToNextNode == Vec2Int(0))

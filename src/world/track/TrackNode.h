@@ -28,6 +28,8 @@ public:
     Vec2Int Direction() const { return direction; }
     bool HasGeneratedDirection() const { return hasGeneratedDirection; }
     bool SingleAxisDirection() const { return hasGeneratedDirection && (direction.x == 0 || direction.y == 0); }
+    // Where its rail's model points. That bends from behind to the right, so a left turn is one seen from its other end.
+    Vec2Int Facing() const;
     Vec3 Center() const { return GridGeneric::GetWorldPositionCentered(coords); }
 
     // The cells on the left that a rider passes, in that order. On a straight node all three are the same.

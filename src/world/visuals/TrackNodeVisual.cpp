@@ -1,7 +1,6 @@
 #include "world/visuals/TrackNodeVisual.h"
 
 #include "core/grid/GridCells.h"
-#include "core/grid/GridDirections.h"
 #include "core/motion/Progress.h"
 #include "core/motion/VTween.h"
 #include "engine/render/model/Model.h"
@@ -42,17 +41,8 @@ void TrackNodeVisual::SetVisualType(VisualType type)
 
 void TrackNodeVisual::SyncDirectionWithVisual(const TrackNode& node)
 {
-    const Vec2Int toNext = node.DirectionToNextNode();
-    const Vec2Int toPrevious = node.DirectionToPrevNode();
-    if (node.SingleAxisDirection()) {
-        SetVisualType(VisualType::Straight);
-        GetTransform().SetForward(Helpers::Vector2IntToVector3(toNext));
-    } else {
-        // The model bends from behind to the right, so a left turn is a right turn from its other end.
-        SetVisualType(VisualType::Turn);
-        GetTransform().SetRight(
-            Helpers::Vector2IntToVector3(toNext == PerpendicularRight(-toPrevious) ? toNext : toPrevious));
-    }
+    SetVisualType(node.SingleAxisDirection() ? VisualType::Straight : VisualType::Turn);
+    GetTransform().SetForward(Helpers::Vector2IntToVector3(node.Facing()));
 }
 
 void TrackNodeVisual::Show(bool useAnimation)
