@@ -6,7 +6,11 @@
 #include "devtools/cheats/CheatsPanel.h"
 #include "devtools/overlays/DebugOverlays.h"
 #include "devtools/persistence/PersistenceOverrider.h"
+#include "items/dismantle/DismantleScreen.h"
 #include "items/inventory/InventoryScreen.h"
+#include "items/merge/MergeScreen.h"
+#include "items/pets/PetsEquipmentInventoryVisualizer.h"
+#include "train/pets/PetsManager.h"
 #include "items/shop/ShopScreen.h"
 #include "persistence/PersistenceManager.h"
 #include "persistence/wallet/Inventory.h"
@@ -165,6 +169,9 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildSaveIndicator(hud);
     AdWarning::Instance->openSettingsButton = hud.settings.Object();
     const InventoryScreen inventory = BuildInventoryScreen(root, hud);
+    BuildMergeScreen(root, inventory);
+    BuildDismantleScreen(root, inventory);
+    BuildEquippedPets(inventory, BuildPets(root, train, world.gridUpdater));
     const ShopScreen shop = BuildShopScreen(root, hud);
     WinPanel& winPanel = BuildWinPanel(root, hud, BuildMap(root, hud));
     auto& winPanelController = root.AddChildWith<WinPanelController>("WinPanelController", winPanel, train.movement);

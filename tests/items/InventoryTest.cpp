@@ -1,10 +1,9 @@
-#include "persistence/wallet/Inventory.h"
+#include "ItemPlay.h"
 #include "core/scenes/SceneLoader.h"
 #include "engine/canvas/InterfaceView.h"
 #include "engine/scene/Scenes.h"
 #include "items/blueprints/BlueprintsStorage.h"
 #include "items/equipment/EquipmentController.h"
-#include "items/model/ItemConfigCatalog.h"
 #include "items/model/ItemController.h"
 #include "items/stickman/StickmanRotationController.h"
 #include "persistence/PersistenceManager.h"
@@ -12,7 +11,6 @@
 #include "playtest/Gestures.h"
 #include "playtest/Interface.h"
 #include "playtest/Script.h"
-#include "progression/features/FeaturesUnlocker.h"
 #include "progression/levels/LevelTracker.h"
 #include "progression/stats/StatsController.h"
 #include "train/wagons/WagonWeapon.h"
@@ -23,49 +21,7 @@ namespace sawline {
 namespace {
 
 using enum ItemRarity;
-using playtest::RunScript;
-using playtest::Session;
-
-ItemData Saved(ItemNames name, ItemRarity rarity, int level = 1, int slot = ItemData::notEquipped)
-{
-    return {rarity, level, slot, Config<ItemConfigCatalog>().GetItemConfigByIndex(name).itemID};
-}
-
-// So many blueprints of every type.
-void WriteSave(const std::vector<ItemData>& items, int blueprints = 0)
-{
-    ItemDataWrapper wrapper;
-    for (const ItemData& item : items)
-        wrapper.saveItemsData.insert(wrapper.saveItemsData.end(), {item.CompressedData(), item.ItemID});
-    LongtermStore::SetGeneric(Module::Inventory, "ItemsCollection", wrapper);
-
-    BlueprintsSaveableData counters;
-    for (const ItemConfig& kind : Config<ItemConfigCatalog>().ItemStaticDatas)
-        if (!counters.CheckBlueprint(kind.itemType))
-            counters.IncreaseBlueprintsAmount(kind.itemType, blueprints);
-    LongtermStore::SetGeneric(Module::Inventory, "BlueprintsCollection", counters);
-    FeaturesUnlocker::UnLock(UnLockableFeatureType::Inventory);
-}
-
-// Boots the game in a process of its own, opens the inventory, and saves after the play.
-void Play(const std::function<void(Session&)>& play)
-{
-    EXPECT_EXIT(
-        {
-            Session session;
-            playtest::EnterLevel(session);
-            RunScript(session, "wait 2\ntap Inventory");
-            play(session);
-            session.SetInBackground(true);
-            std::_Exit(testing::Test::HasFailure());
-        },
-        testing::ExitedWithCode(0), "");
-}
-
-const Item& Owned(size_t index)
-{
-    return *ItemController::Instance->Items().at(index);
-}
+using namespace test;
 
 double SawDamageFactor()
 {
@@ -126,42 +82,6 @@ TEST(InventoryScreen, UpgradesCostWhatARollbackReturns)
         // The count-down is still running, and must not write over the new level.
         RunScript(session, "tap UPGRADE\nwait 1\nexpect \"Lv. 2/10\"");
     });
-}
-
-TEST(InventoryScreen, RandomTapsAndRestartsNeitherLoseNorMakeAnything)
-{
-    constexpr int blueprints = 300;
-    WriteSave({Saved(ItemNames::Saw, Common), Saved(ItemNames::Saw, Uncommon), Saved(ItemNames::Dog, Uncommon),
-               Saved(ItemNames::Cat, Uncommon)},
-              blueprints);
-    const std::vector<std::string> controls{
-        "Item Plain Saw", "Item Steel Saw", "Item Dog",    "Item Cat",   "SawSlot0",     "PetSlot0",       "PetSlot1",
-        "PutOn",          "TakeOff",        "UpgradeItem", "MaxoutItem", "RollbackItem", "ConfirmRollback"};
-
-    for (uint64_t seed : {1, 2, 3}) {
-        Play([&](Session& session) {
-            RandomGenerator random(seed);
-            for (int i = 0; i < 600; ++i) {
-                const std::string& control = controls[random.Range(0, static_cast<int>(controls.size()))];
-                if (InterfaceView().FindControl(control))
-                    playtest::Tap(session, control);
-                session.Wait(random.Range(0.0f, 0.1f));
-            }
-
-            RunScript(session, "check items == 4");
-            std::map<ItemType, int> paid;
-            float wornDamage = 0;
-            for (const auto& item : ItemController::Instance->Items()) {
-                paid[item->ItemType()] += item->GetRollbackBlueprintsAmount(item->ItemLevel() - 1);
-                for (const StatsConfig* stat : item->StatsConfigs())
-                    if (item->IsEquipped() && stat->statType == StatType::Damage)
-                        wornDamage += stat->GetStat(item->ItemRarity(), item->ItemLevel());
-            }
-            for (const auto [type, amount] : paid)
-                EXPECT_EQ(BlueprintsStorage::Instance->GetBlueprintCount(type) + amount, blueprints);
-            EXPECT_NEAR(StatsController::Instance->GetStatValueWithoutAttributes(StatType::Damage), wornDamage, 1e-4);
-        });
-    }
 }
 
 TEST(InventoryScreen, OnlyASlotOfItsTypeEndsAPetsWait)

@@ -65,8 +65,6 @@ void InventoryPanel::Close()
 
 void InventoryPanel::LeadTo(const Ref<UIPanel>& subScreen, Button& button)
 {
-    if (!subScreen)
-        return;
     button.OnClick.Subscribe(*this, [this, subScreen] {
         TryHide(false);
         subScreen->TryShow();

@@ -130,7 +130,7 @@ InventoryScreen BuildInventoryScreen(SceneObject& parent, const Hud& hud)
     factory.itemController = items;
     items.itemFactory = factory;
     items.equipmentController = equipment;
-    items.itemPanelItemsContent = items.mergePanelItemsContent = grid.cells.Object();
+    items.itemPanelItemsContent = grid.cells.Object();
     AddBlueprints(frame, grid, factory, AddNoItemsHint(grid, items));
 
     const StickmanStage stage = BuildStickmanStage(

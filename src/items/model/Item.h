@@ -49,6 +49,7 @@ public:
     int UpgradePrice() const { return GetUpgradePrice(ItemLevel()); }
     int GetUpgradePrice(int level) const { return itemUpgradesPricesConfig.GetUpgradePrice(level); }
     int GetRollbackBlueprintsAmount(int level) const { return itemUpgradesPricesConfig.GetTotalUpgradeCost(level); }
+    int SpentBlueprints() const { return GetRollbackBlueprintsAmount(ItemLevel() - 1); }
     bool HasEnoughBlueprints() const;
     bool IsUpgradable() const { return !MaxLvlReached() && HasEnoughBlueprints(); }
 

@@ -37,7 +37,7 @@ void RollbackPopup::TryHide()
 
 int RollbackPopup::GetRollbackAmount() const
 {
-    return referenceItem->GetRollbackBlueprintsAmount(referenceItem->ItemLevel() - 1);
+    return referenceItem->SpentBlueprints();
 }
 
 void RollbackPopup::RollbackItem()

@@ -9,7 +9,7 @@ Place ItemGridPlace(float top, float bottom)
     return {.anchorMin = Anchor::bottom,
             .anchorMax = Anchor::top,
             .position = {0, (bottom - top) / 2},
-            .sizeDelta = {Canvas::referenceSize.x - 2 * Space::medium, -top - bottom}};
+            .sizeDelta = {itemGridWidth, -top - bottom}};
 }
 
 ItemGrid AddItemGrid(Parent parent, std::string name, const Place& place)

@@ -13,9 +13,21 @@ struct ItemGrid {
     GridSizeController& gridSizeController;
 };
 
-// A column of the reference width in the middle of the parent, between these distances from its top and bottom.
+inline constexpr float itemGridWidth = 1032;
+
+// A column of that width in the middle of the parent, between these distances from its top and bottom.
 Place ItemGridPlace(float top, float bottom);
 
 ItemGrid AddItemGrid(Parent parent, std::string name, const Place& place);
+
+// Gives the grid a kind of UIContentSizeFitter that follows its cells.
+template<class Fitter>
+Fitter& AddContentFitter(const ItemGrid& grid)
+{
+    auto& fitter = grid.scroll.Object().Add<Fitter>();
+    fitter.mainContent = grid.scroll.content;
+    fitter.content = grid.cells;
+    return fitter;
+}
 
 } // namespace sawline

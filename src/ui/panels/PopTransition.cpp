@@ -17,4 +17,12 @@ Routine PopTransition(TransitionType type, Ref<CanvasGroup> group, Ref<Transform
     }
 }
 
+Routine PopIn(Ref<Transform> scaled, float duration, float amplitude)
+{
+    for (float progress : Steps(duration)) {
+        scaled->SetLocalScale(VTween::OutBack(progress, amplitude));
+        co_await NextFrame();
+    }
+}
+
 } // namespace sawline

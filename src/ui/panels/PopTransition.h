@@ -10,4 +10,7 @@ enum class TransitionType { Appearance, Disappearance };
 // The group takes touches from the start of an appearance to the start of a disappearance.
 Routine PopTransition(TransitionType type, Ref<CanvasGroup> group, Ref<Transform> scaled, float duration);
 
+// Grows something from nothing, a little beyond its size and back.
+Routine PopIn(Ref<Transform> scaled, float duration = 0.25f, float amplitude = 3);
+
 } // namespace sawline
