@@ -7,9 +7,9 @@
 #include "playtest/Interface.h"
 #include "playtest/Script.h"
 #include "progression/features/FeaturesUnlocker.h"
+#include "support/OwnProcess.h"
 
 #include <gmock/gmock.h>
-#include <iostream>
 
 // For tests that play the game from a save with items.
 namespace sawline::test {
@@ -38,28 +38,16 @@ inline void WriteSave(const std::vector<ItemData>& items, int blueprints = 0)
     FeaturesUnlocker::UnLock(UnLockableFeatureType::Inventory);
 }
 
-// The test's own process sees only what a child writes to standard error.
-[[noreturn]] inline void ExitWithFailures()
-{
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int i = 0; i < result.total_part_count(); ++i)
-        std::cerr << result.GetTestPartResult(i);
-    std::_Exit(result.Failed());
-}
-
 // Boots the game in a process of its own, opens the inventory, and saves after the play.
 inline void Play(const std::function<void(Session&)>& play, const playtest::SessionOptions& options = {})
 {
-    EXPECT_EXIT(
-        {
+    InOwnProcess([&] {
             Session session(options);
             playtest::EnterLevel(session);
             RunScript(session, "wait 2\ntap Inventory");
             play(session);
             session.SetInBackground(true);
-            ExitWithFailures();
-        },
-        testing::ExitedWithCode(0), "");
+        });
 }
 
 inline const Item& Owned(size_t index)

@@ -200,7 +200,8 @@ TEST(LongItems, RandomTapsAndRestartsNeitherLoseNorMakeAnything)
                 const Holdings kept = CountHoldings(false);
                 const Holdings dismantled = CountHoldings(true);
                 const std::string tapped = TapAtRandom(session);
-                session.Wait(session.random.Range(0.02f, 0.3f));
+                // A button that is still flying in would slip from under the finger.
+                session.Wait(tapped == "DestroyItems" ? 0.3f : session.random.Range(0.02f, 0.3f));
                 EXPECT_EQ(CountHoldings(false), tapped == "ConfirmDismantle" ? dismantled : kept) << tapped;
                 ExpectWornItemsInForce();
             }

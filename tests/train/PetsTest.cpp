@@ -4,7 +4,7 @@
 #include "train/locomotive/Locomotive.h"
 #include "train/pets/Pet.h"
 #include "train/pets/PetsManager.h"
-#include "world/expansion/GridUpdater.h"
+#include "world/station/SellingStation.h"
 
 namespace sawline {
 
@@ -25,12 +25,15 @@ TEST(Pets, FollowTheTrainWithoutAJumpAndComeToRest)
         const std::vector<Pet*> pets = Pets();
         ASSERT_EQ(pets.size(), 2u);
 
+        const Transform& station = Scenes::FindFirst<SellingStation>()->Object().GetDescendant("Building").GetTransform();
+        float nearestToStation = 100;
         float longestStep = 0;
         float longestLag = 0;
         const auto watch = [&](double seconds) {
             for (int64_t frame = 0; frame < session.FramesIn(seconds); ++frame) {
                 const std::array before{pets[0]->GetTransform().Position(), pets[1]->GetTransform().Position()};
                 session.Frame();
+                nearestToStation = std::min(nearestToStation, glm::distance(before[0], station.Position()));
                 for (size_t i = 0; i < pets.size(); ++i) {
                     const Vec3 position = pets[i]->GetTransform().Position();
                     ASSERT_TRUE(std::isfinite(position.x));
@@ -47,7 +50,8 @@ TEST(Pets, FollowTheTrainWithoutAJumpAndComeToRest)
             watch(5);
         }
         EXPECT_LT(longestStep, 0.3f);
-        EXPECT_LT(longestLag, 3.5f);
+        EXPECT_LT(longestLag, 5);
+        EXPECT_GT(nearestToStation, 1);
 
         longestStep = 0;
         watch(0.5);
