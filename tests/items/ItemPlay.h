@@ -42,12 +42,12 @@ inline void WriteSave(const std::vector<ItemData>& items, int blueprints = 0)
 inline void Play(const std::function<void(Session&)>& play, const playtest::SessionOptions& options = {})
 {
     InOwnProcess([&] {
-            Session session(options);
-            playtest::EnterLevel(session);
-            RunScript(session, "wait 2\ntap Inventory");
-            play(session);
-            session.SetInBackground(true);
-        });
+        Session session(options);
+        playtest::EnterLevel(session);
+        RunScript(session, "wait 2\ntap Inventory");
+        play(session);
+        session.SetInBackground(true);
+    });
 }
 
 inline const Item& Owned(size_t index)

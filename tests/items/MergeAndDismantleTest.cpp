@@ -58,7 +58,8 @@ TEST(Merging, KeepsTheBestLevelAndTheSlotAndRefundsTheOthers)
         RunScript(session, "tap MergeSlot1");
         TapCells(session, {3});
         RunScript(session, fmt::format("tap MergeSelected\nexpect x{0} 6\nwait 0.4\ntap Continue\nwait 0.4\n"
-                                       "tap Continue\nexpect \"Merge all\"", CostOfLevel(3) + CostOfLevel(2)));
+                                       "tap Continue\nexpect \"Merge all\"",
+                                       CostOfLevel(3) + CostOfLevel(2)));
     });
     Play([](Session& session) {
         RunScript(session, "check items == 3");
@@ -105,7 +106,9 @@ TEST(Dismantling, PaysOnceAndSurvivesBeingLeftAtAnyPoint)
         // The animation that was cut short must not keep the next ones from unlocking the grid.
         for (int left : {1, 0}) {
             TapCells(session, {0});
-            RunScript(session, fmt::format("tap DestroyItems\nwait 0.3\ntap ConfirmDismantle\nwait 2\ncheck items == {0}", left));
+            RunScript(
+                session,
+                fmt::format("tap DestroyItems\nwait 0.3\ntap ConfirmDismantle\nwait 2\ncheck items == {0}", left));
         }
         EXPECT_EQ(Blueprints(ItemType::Tool), 2 * WorthOf(Common));
     });
@@ -160,8 +163,9 @@ void ExpectWornItemsInForce()
 // Taps an item's cell or one of the item screens' buttons, where a finger can. Gives the button's name.
 std::string TapAtRandom(Session& session)
 {
-    std::vector<std::string> controls{"SawSlot0", "PetSlot0", "PetSlot1", "PutOn", "TakeOff", "UpgradeItem", "MaxoutItem",
-        "RollbackItem", "ConfirmRollback", "Merge", "MergeSelected", "Skip", "Continue", "Dismantle",
+    std::vector<std::string> controls{
+        "SawSlot0",     "PetSlot0",         "PetSlot1",        "PutOn",         "TakeOff", "UpgradeItem", "MaxoutItem",
+        "RollbackItem", "ConfirmRollback",  "Merge",           "MergeSelected", "Skip",    "Continue",    "Dismantle",
         "DestroyItems", "ConfirmDismantle", "CancelDismantle", "Inventory"};
     // These would soon leave nothing else to do.
     if (session.random.Range(0, 8) == 0)
@@ -189,24 +193,26 @@ TEST(LongItems, RandomTapsAndRestartsNeitherLoseNorMakeAnything)
     constexpr std::array kinds{ItemNames::Saw, ItemNames::Dog, ItemNames::Parrot};
     WriteSave({}, 300);
     for (int seed = 1; seed <= 6; ++seed) {
-        Play([&](Session& session) {
-            if (seed > 1)
-                EXPECT_EQ(DescribePossessions(), Platform::Prefs().GetString("Possessions"));
+        Play(
+            [&](Session& session) {
+                if (seed > 1)
+                    EXPECT_EQ(DescribePossessions(), Platform::Prefs().GetString("Possessions"));
 
-            for (int i = 0; i < 1000 && !testing::Test::HasFailure(); ++i) {
-                if (ItemController::Instance->CurrentLayout == TabType::ItemsTab)
-                    while (ItemController::Instance->Items().size() < 12)
-                        ItemController::Instance->CreateSpecialItem(kinds[session.random.Range(0, 3)], Common);
-                const Holdings kept = CountHoldings(false);
-                const Holdings dismantled = CountHoldings(true);
-                const std::string tapped = TapAtRandom(session);
-                // A button that is still flying in would slip from under the finger.
-                session.Wait(tapped == "DestroyItems" ? 0.3f : session.random.Range(0.02f, 0.3f));
-                EXPECT_EQ(CountHoldings(false), tapped == "ConfirmDismantle" ? dismantled : kept) << tapped;
-                ExpectWornItemsInForce();
-            }
-            Platform::Prefs().SetString("Possessions", DescribePossessions());
-        }, {.seed = seed});
+                for (int i = 0; i < 1000 && !testing::Test::HasFailure(); ++i) {
+                    if (ItemController::Instance->CurrentLayout == TabType::ItemsTab)
+                        while (ItemController::Instance->Items().size() < 12)
+                            ItemController::Instance->CreateSpecialItem(kinds[session.random.Range(0, 3)], Common);
+                    const Holdings kept = CountHoldings(false);
+                    const Holdings dismantled = CountHoldings(true);
+                    const std::string tapped = TapAtRandom(session);
+                    // A button that is still flying in would slip from under the finger.
+                    session.Wait(tapped == "DestroyItems" ? 0.3f : session.random.Range(0.02f, 0.3f));
+                    EXPECT_EQ(CountHoldings(false), tapped == "ConfirmDismantle" ? dismantled : kept) << tapped;
+                    ExpectWornItemsInForce();
+                }
+                Platform::Prefs().SetString("Possessions", DescribePossessions());
+            },
+            {.seed = seed});
     }
 }
 

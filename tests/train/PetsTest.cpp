@@ -25,7 +25,8 @@ TEST(Pets, FollowTheTrainWithoutAJumpAndComeToRest)
         const std::vector<Pet*> pets = Pets();
         ASSERT_EQ(pets.size(), 2u);
 
-        const Transform& station = Scenes::FindFirst<SellingStation>()->Object().GetDescendant("Building").GetTransform();
+        const Transform& station =
+            Scenes::FindFirst<SellingStation>()->Object().GetDescendant("Building").GetTransform();
         float nearestToStation = 100;
         float longestStep = 0;
         float longestLag = 0;
@@ -38,7 +39,8 @@ TEST(Pets, FollowTheTrainWithoutAJumpAndComeToRest)
                     const Vec3 position = pets[i]->GetTransform().Position();
                     ASSERT_TRUE(std::isfinite(position.x));
                     longestStep = std::max(longestStep, glm::distance(position, before[i]));
-                    longestLag = std::max(longestLag, glm::distance(position, Locomotive::Instance->GetTransform().Position()));
+                    longestLag =
+                        std::max(longestLag, glm::distance(position, Locomotive::Instance->GetTransform().Position()));
                 }
             }
         };

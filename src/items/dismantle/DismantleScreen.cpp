@@ -35,7 +35,8 @@ void AddYieldCard(Parent parent, DismantleItemsPanel& panel)
     AddEmptyHint(well, row.Object(), "Pick items to turn into blueprints");
 
     for (const BlueprintConfig& category : Config<BlueprintsConfigsContainer>().blueprintsConfigs) {
-        auto& badge = AddRectWith<DismantleBlueprintView>(row, ToText(category.Type) + "Yield", Place::Sized(badgeSize));
+        auto& badge =
+            AddRectWith<DismantleBlueprintView>(row, ToText(category.Type) + "Yield", Place::Sized(badgeSize));
         badge.BlueprintType = category.Type;
         badge.tile = AddBlueprintTile(badge);
         panel.blueprintsViews.emplace_back(badge);
@@ -61,10 +62,12 @@ DismantlePermissionPopup& BuildPermissionPopup(SceneObject& parent, DismantleIte
              Place::Fill({.top = 240, .bottom = Sizes::button.y}), {TextRole::Paragraph});
 
     const Vec2 size(414, Sizes::button.y);
-    popup.cancelButton = AddButton(frame.content, "CancelDismantle", Place::Inside(Anchor::bottomLeft, size),
-                                   {.text = "Cancel", .icon = "close", .tone = Tone::Blue, .role = TextRole::Label, .sound = {}});
-    popup.confirmButton = AddButton(frame.content, "ConfirmDismantle", Place::Inside(Anchor::bottomRight, size),
-                                    {.text = "Confirm", .icon = "items/dismantle", .tone = Tone::Orange, .role = TextRole::Label, .sound = {}});
+    popup.cancelButton =
+        AddButton(frame.content, "CancelDismantle", Place::Inside(Anchor::bottomLeft, size),
+                  {.text = "Cancel", .icon = "close", .tone = Tone::Blue, .role = TextRole::Label, .sound = {}});
+    popup.confirmButton = AddButton(
+        frame.content, "ConfirmDismantle", Place::Inside(Anchor::bottomRight, size),
+        {.text = "Confirm", .icon = "items/dismantle", .tone = Tone::Orange, .role = TextRole::Label, .sound = {}});
     return popup;
 }
 
@@ -72,8 +75,9 @@ DismantlePermissionPopup& BuildPermissionPopup(SceneObject& parent, DismantleIte
 
 void BuildDismantleScreen(SceneObject& parent, const InventoryScreen& inventory)
 {
-    const Frame frame = AddFullScreen(parent, "DismantleItemsPanel",
-                                      {.title = "Dismantle", .sortingOrder = SortingOrder::subScreen, .ribbon = Tone::Blue});
+    const Frame frame =
+        AddFullScreen(parent, "DismantleItemsPanel",
+                      {.title = "Dismantle", .sortingOrder = SortingOrder::subScreen, .ribbon = Tone::Blue});
     auto& panel = frame.object.Add<DismantleItemsPanel>();
     panel.canvasVisibilityController = frame.visibility;
     panel.inventoryPanel = inventory.panel;

@@ -81,7 +81,8 @@ BlueprintRefundPopup& BuildBlueprintRefundPopup(SceneObject& parent)
     popup.content = frame.visibility;
     popup.canvasGroup = frame.group;
 
-    LinearLayout& row = AddRow(AddShape(frame.content, Shape::Well, Tone::Panel, Place::Top(240)), Place::Fill(), Space::tiny);
+    LinearLayout& row =
+        AddRow(AddShape(frame.content, Shape::Well, Tone::Panel, Place::Top(240)), Place::Fill(), Space::tiny);
     for (size_t i = 0; i < Config<BlueprintsConfigsContainer>().blueprintsConfigs.size(); ++i)
         popup.refundBlueprintViews.push_back(AddBlueprintTile(row, Place::Sized(Vec2(168))));
     AddLabel(frame.content, "You get back the blueprints that went into the other items.", Place::Bottom(144),

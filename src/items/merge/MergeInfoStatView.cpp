@@ -22,8 +22,9 @@ void MergeInfoStatView::UpdateViewSize() const
 
     const RectTransform* previous = &statIcon->GetRect();
     for (RectTransform* rect : {&currentStatsText->GetRect(), &arrowIcon->GetRect(), &nextStatsText->GetRect()}) {
-        rect->SetAnchoredPosition(previous->AnchoredPosition() + ExtensionsUI::GetNextElementPosition(
-                                                                     previous->Size().x, rect->Size().x, true, spacing));
+        rect->SetAnchoredPosition(
+            previous->AnchoredPosition() +
+            ExtensionsUI::GetNextElementPosition(previous->Size().x, rect->Size().x, true, spacing));
         previous = rect;
     }
     RectTransform::Of(Object()).SetWidth(previous->AnchoredPosition().x + previous->Size().x / 2);

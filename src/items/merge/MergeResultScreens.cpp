@@ -18,7 +18,8 @@ const Place bottomButton = Place::Inside(Anchor::bottom, {460, 156}, {0, Space::
 
 Button& AddContinueButton(Parent parent, AppearSequence& appearObjects)
 {
-    Button& button = AddButton(parent, "Continue", bottomButton, {.text = "Continue", .icon = "check", .tone = Tone::Blue, .sound = {}});
+    Button& button = AddButton(parent, "Continue", bottomButton,
+                               {.text = "Continue", .icon = "check", .tone = Tone::Blue, .sound = {}});
     appearObjects.Add(button.Object(), SfxTypeID::CollectButtonAppear);
     return button;
 }
@@ -118,7 +119,8 @@ MultipleMergeResultPanel& BuildMultipleMergeResultPanel(SceneObject& parent, UIP
     panel.gridSizeController = grid.gridSizeController;
     panel.contentFitter = AddContentFitter<UIContentSizeFitter>(grid);
 
-    UIImage& caption = AddShape(grid.well, Shape::Pill, Tone::Dark, Place::At(Anchor::top, {520, 92}, {0, 46 + Space::medium}));
+    UIImage& caption =
+        AddShape(grid.well, Shape::Pill, Tone::Dark, Place::At(Anchor::top, {520, 92}, {0, 46 + Space::medium}));
     AddLabel(caption, "Your new items", Place::Fill(), {TextRole::Label, Anchor::center, TextFinish::Gold});
     panel.appearObjects.Add(caption.Object(), SfxTypeID::MergeCompleted);
 

@@ -29,8 +29,10 @@ constexpr float cardHeight = previewHeight + slotSize + Space::medium + 2 * Spac
 void AddWorkbench(Parent parent, MergeController& controller, MergePanel& panel)
 {
     UIImage& card = AddShape(parent, Shape::Card, Tone::Panel, Place::Inside(Anchor::top, {itemGridWidth, cardHeight}));
-    RectTransform& inside = AddRect(card, "Inside", Place::Fill({Space::large, Space::large, Space::large, Space::large + Space::tiny}));
-    controller.mergeResultItemView = AddMergeResultItemView(inside, Place::Inside(Anchor::topLeft, {364, previewHeight}));
+    RectTransform& inside =
+        AddRect(card, "Inside", Place::Fill({Space::large, Space::large, Space::large, Space::large + Space::tiny}));
+    controller.mergeResultItemView =
+        AddMergeResultItemView(inside, Place::Inside(Anchor::topLeft, {364, previewHeight}));
     controller.mergeInfoView = AddMergeInfoView(inside, Anchor::topRight, {});
 
     for (int i = 0; i < itemsPerMerge; ++i) {
@@ -60,9 +62,9 @@ MergePanel& BuildMergePanel(const Frame& frame, const InventoryScreen& inventory
     panel.mergeItemsContent = grid.cells.Object();
     panel.gridSizeController = grid.gridSizeController;
 
-    panel.multipleMergeButton =
-        AddStyledButton(frame.content, "MergeAll", Place::Inside(Anchor::bottom, {540, Sizes::button.y}, {0, Space::medium}),
-                        {.text = "Merge all", .icon = "items/merge", .tone = Tone::Violet, .sound = {}});
+    panel.multipleMergeButton = AddStyledButton(
+        frame.content, "MergeAll", Place::Inside(Anchor::bottom, {540, Sizes::button.y}, {0, Space::medium}),
+        {.text = "Merge all", .icon = "items/merge", .tone = Tone::Violet, .sound = {}});
     return panel;
 }
 
@@ -70,8 +72,8 @@ MergePanel& BuildMergePanel(const Frame& frame, const InventoryScreen& inventory
 
 void BuildMergeScreen(SceneObject& parent, const InventoryScreen& inventory)
 {
-    const Frame frame = AddFullScreen(parent, "MergePanel",
-                                      {.title = "Merge", .sortingOrder = SortingOrder::subScreen, .ribbon = Tone::Violet});
+    const Frame frame = AddFullScreen(
+        parent, "MergePanel", {.title = "Merge", .sortingOrder = SortingOrder::subScreen, .ribbon = Tone::Violet});
     MergePanel& panel = BuildMergePanel(frame, inventory);
     inventory.panel.mergePanel = panel;
     inventory.itemController.mergePanelItemsContent = panel.mergeItemsContent;

@@ -12,7 +12,10 @@ public:
     Ref<SceneObject> label;
 
 private:
-    void OnLateFrame() override { label->SetActive(std::ranges::none_of(list->Children(), &SceneObject::IsActiveSelf)); }
+    void OnLateFrame() override
+    {
+        label->SetActive(std::ranges::none_of(list->Children(), &SceneObject::IsActiveSelf));
+    }
 };
 
 } // namespace

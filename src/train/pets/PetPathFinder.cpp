@@ -1,5 +1,6 @@
 #include "train/pets/PetPathFinder.h"
 
+#include "core/grid/GridCells.h"
 #include "core/grid/GridDirections.h"
 #include "core/motion/Paths.h"
 #include "engine/scene/Time.h"
@@ -114,8 +115,7 @@ Vec3 PetPathFinder::GetTargetPosition(const TrackNode& node) const
                                                                           : config->DefaultOffsetFromTrack;
     if (!node.SingleAxisDirection())
         offset *= FacesOutward(node) ? config->OuterCornerOffsetMultiplier : config->InnerCornerOffsetMultiplier;
-    const Vec2Int side = SideDirection(node);
-    return node.Center() + Normalized(Vec3(side.x, 0, side.y)) * offset;
+    return node.Center() + Normalized(Helpers::Vector2IntToVector3(SideDirection(node))) * offset;
 }
 
 } // namespace sawline

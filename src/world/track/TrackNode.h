@@ -28,7 +28,8 @@ public:
     Vec2Int Direction() const { return direction; }
     bool HasGeneratedDirection() const { return hasGeneratedDirection; }
     bool SingleAxisDirection() const { return hasGeneratedDirection && (direction.x == 0 || direction.y == 0); }
-    // Where its rail's model points. That bends from behind to the right, so a left turn is one seen from its other end.
+    // Where its rail's model points. That bends from behind to the right, so a left turn is one seen from its other
+    // end.
     Vec2Int Facing() const;
     Vec3 Center() const { return GridGeneric::GetWorldPositionCentered(coords); }
 
