@@ -19,7 +19,7 @@ void QuadWriter::AddPolygon(std::span<const Vertex> corners)
 
 Vertex QuadWriter::Placed(Vec2 position, Vec2 uv, Color color) const
 {
-    return {toWorld * Vec4(position, 0, 1), uv, color * tint, shaderData};
+    return {toWorld * Vec4(position, 0, 1), textureArea.min + textureArea.Size() * uv, color * tint, shaderData};
 }
 
 } // namespace sawline

@@ -16,6 +16,8 @@ public:
 
     // What the shader reads as the normal of the following shapes.
     Vec3 shaderData{0};
+    // The part of the texture that their coordinates from 0 to 1 cover.
+    Rect textureArea = wholeTexture;
 
     float Alpha() const { return tint.a; }
 

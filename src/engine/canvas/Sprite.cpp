@@ -16,6 +16,7 @@ struct Sprite::Source {
     Insets border;
     std::shared_ptr<const Texture> fixedTexture;
     std::map<std::pair<int, TextureWrap>, std::shared_ptr<const Texture>> rasters; // by the scale's power of two
+    std::map<const Texture*, TextureRegion> packedRasters;
 };
 
 namespace {
@@ -125,6 +126,22 @@ std::shared_ptr<const Texture> Sprite::TextureAt(float pixelsPerUnit, TextureWra
     if (!raster)
         raster = Rasterize(source->file, source->svg, Vec2Int(glm::ceil(source->size * std::ldexp(1.0f, power))), wrap);
     return raster;
+}
+
+TextureRegion Sprite::PackedAt(float pixelsPerUnit) const
+{
+    static SpriteAtlas atlas;
+    if (!source) {
+        static const TextureRegion white = atlas.Add(Texture::White());
+        return white;
+    }
+    const auto raster = TextureAt(pixelsPerUnit);
+    if (source->fixedTexture)
+        return {raster};
+    TextureRegion& region = source->packedRasters[raster.get()];
+    if (!region.texture)
+        region = atlas.Add(raster);
+    return region;
 }
 
 void ReadJson(const JsonReader& reader, Sprite& result)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/canvas/Place.h"
+#include "engine/canvas/SpriteAtlas.h"
 #include "engine/math/Color.h"
-#include "engine/render/Texture.h"
 
 #include <map>
 #include <string_view>
@@ -31,6 +31,8 @@ public:
 
     // A texture that is sharp when one unit of the sprite's size covers that many screen pixels. Alpha is straight.
     std::shared_ptr<const Texture> TextureAt(float pixelsPerUnit, TextureWrap wrap = TextureWrap::Clamp) const;
+    // The same picture on a page that it shares with other sprites.
+    TextureRegion PackedAt(float pixelsPerUnit) const;
 
 private:
     struct Source;

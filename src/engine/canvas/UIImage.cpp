@@ -44,12 +44,12 @@ void UIImage::Paint(CanvasPainter& painter) const
     if (mode == ImageMode::Fit)
         rect = Fitted(rect, sprite.Size());
 
-    const bool isTiled = mode == ImageMode::Tile;
+    const bool isTiled = mode == ImageMode::Tile && sprite;
     const Vec2 scale = isTiled ? Vec2(spriteScale) : rect.Size() / sprite.Size();
     const Rect uv{Vec2(0), rect.Size() / (sprite.Size() * scale)};
-    const auto texture = sprite.TextureAt(painter.PixelsPerUnit() * std::max(scale.x, scale.y),
-                                          isTiled ? TextureWrap::Repeat : TextureWrap::Clamp);
-    QuadWriter writer = painter.Begin(material.get(), !sprite && material ? nullptr : texture);
+    QuadWriter writer = isTiled ? painter.Begin(material.get(), sprite.TextureAt(painter.PixelsPerUnit() * spriteScale,
+                                                                                 TextureWrap::Repeat))
+                                : painter.Begin(material.get(), sprite, std::max(scale.x, scale.y));
     if (IsRadial() && fillAmount < 1)
         PaintSector(writer, rect, uv);
     else
@@ -89,7 +89,7 @@ void UIImage::PaintSliced(CanvasPainter& painter, Rect rect) const
     const auto lines = SliceLines(filled, border, glm::min(Vec2(scale), largestScaleIn(filled)));
     const auto uvLines = SliceLines(QuadWriter::wholeTexture, border, 1.0f / sprite.Size());
 
-    QuadWriter writer = painter.Begin(material.get(), sprite.TextureAt(painter.PixelsPerUnit() * scale));
+    QuadWriter writer = painter.Begin(material.get(), sprite, scale);
     for (size_t row = 0; row < 3; ++row)
         for (size_t column = 0; column < 3; ++column)
             writer.AddQuad(Slice(lines, column, row), Slice(uvLines, column, row), color);

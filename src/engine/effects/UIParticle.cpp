@@ -20,7 +20,7 @@ void UIParticle::Paint(CanvasPainter& painter) const
         if (sprite)
             for (size_t i = 0; i < quads.vertices.size(); ++i)
                 quads.vertices[i].uv.x = i % 4 < 2 ? 0 : 1; // a quad starts with its left corners
-        QuadWriter writer = sprite ? painter.Begin(nullptr, sprite.TextureAt(painter.PixelsPerUnit()))
+        QuadWriter writer = sprite ? painter.Begin(nullptr, sprite)
                                    : painter.Begin(&ParticleSpriteMaterial(system->settings.isAdditive), nullptr);
         for (size_t first = 0; first < quads.vertices.size(); first += 4)
             writer.AddPolygon(std::span(quads.vertices).subspan(first, 4));

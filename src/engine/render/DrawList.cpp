@@ -7,6 +7,15 @@
 
 namespace sawline {
 
+namespace {
+
+bool HaveEqualBlocks(const Batch& a, const Batch& b)
+{
+    return a.block && b.block ? *a.block == *b.block : a.block == b.block;
+}
+
+} // namespace
+
 DrawList::DrawList(const Camera& camera)
     : camera(camera),
       viewDirection(camera.GetTransform().Forward()),
@@ -27,6 +36,7 @@ DrawList::DrawList(const Camera& camera)
     std::erase_if(visible.batches, [](const Batch& batch) { return batch.TriangleCount() == 0; });
     std::ranges::stable_sort(visible.batches, {},
                              [](const Batch& batch) { return std::pair(batch.material->queue, batch.order); });
+    JoinFrameGeometry();
 }
 
 void DrawList::AddMesh(const Mesh& mesh, const MaterialList& materials, const Mat4& matrix, const PropertyBlock* block,
@@ -52,7 +62,7 @@ void DrawList::AddMesh(const Mesh& mesh, const MaterialList& materials, const Ma
         batch.receivesShadows = receivesShadows;
         batch.block = block && !block->IsEmpty() ? block : nullptr;
         batch.order = OrderOf(*material, bounds.Center(), glm::length(bounds.Size()));
-        const bool standsAlone = batch.block || material->queue >= RenderQueue::transparent;
+        const bool standsAlone = material->queue >= RenderQueue::transparent;
         (standsAlone ? visible.batches.emplace_back(batch) : visible.Shared(batch)).AddInstance(matrix);
     }
 }
@@ -82,13 +92,32 @@ Geometry& DrawList::AddGeometry(const Material& material, Vec3 center, const Pro
 
 Batch& DrawList::Pass::Shared(const Batch& kind)
 {
-    const auto [entry, isNew] =
-        sharedIndices.try_emplace({kind.geometry, kind.material, kind.receivesShadows}, batches.size());
-    if (isNew || batches[entry->second].TriangleCount() >= Batch::trianglesPerPortion) {
-        entry->second = batches.size();
-        batches.push_back(kind);
+    std::vector<size_t>& indices = sharedIndices[{kind.geometry, kind.material, kind.receivesShadows}];
+    for (const size_t index : indices) {
+        Batch& batch = batches[index];
+        if (batch.TriangleCount() < Batch::trianglesPerPortion && HaveEqualBlocks(batch, kind))
+            return batch;
     }
-    return batches[entry->second];
+    indices.push_back(batches.size());
+    return batches.emplace_back(kind);
+}
+
+// Particles, trails and texts that follow each other in the same material become one draw.
+void DrawList::JoinFrameGeometry()
+{
+    std::vector<Batch> joined;
+    Geometry* run = nullptr;
+    for (Batch& batch : visible.batches) {
+        Batch* last = joined.empty() ? nullptr : &joined.back();
+        if (!last || last->mesh || batch.mesh || last->material != batch.material || !HaveEqualBlocks(*last, batch)) {
+            joined.push_back(std::move(batch));
+            continue;
+        }
+        if (last->geometry != run)
+            last->geometry = run = &frameGeometry.emplace_back(*last->geometry);
+        run->Append(*batch.geometry);
+    }
+    visible.batches = std::move(joined);
 }
 
 // Transparent things go back to front. Opaque ones go from small to large: floors and water come last, and are not

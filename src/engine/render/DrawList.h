@@ -41,9 +41,10 @@ private:
 
         Frustum frustum;
         std::vector<Batch> batches;
-        std::map<std::tuple<const Geometry*, const Material*, bool>, size_t> sharedIndices;
+        std::map<std::tuple<const Geometry*, const Material*, bool>, std::vector<size_t>> sharedIndices;
     };
 
+    void JoinFrameGeometry();
     float OrderOf(const Material& material, Vec3 center, float size) const;
 
     const Camera& camera;

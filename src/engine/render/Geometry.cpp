@@ -17,22 +17,25 @@ void Geometry::AddPolygon(std::span<const Vertex> corners)
         indices.insert(indices.end(), {first, first + corner - 1, first + corner});
 }
 
-void Geometry::Append(const Geometry& other, const Mat4& matrix)
+void Geometry::Append(const Geometry& other)
 {
-    const glm::mat3 axes(matrix);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(axes));
     const auto first = std::uint32_t(vertices.size());
-    for (Vertex vertex : other.vertices) {
-        vertex.position = matrix * Vec4(vertex.position, 1);
-        vertex.normal = Normalized(normalMatrix * vertex.normal);
-        vertices.push_back(vertex);
-    }
-
-    const auto firstIndex = std::ptrdiff_t(indices.size());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
     for (std::uint32_t index : other.indices)
         indices.push_back(first + index);
+}
+
+void Geometry::Append(const Geometry& other, const Mat4& matrix)
+{
+    Append(other);
+    const glm::mat3 axes(matrix);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(axes));
+    for (Vertex& vertex : std::span(vertices).last(other.vertices.size())) {
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        vertex.normal = Normalized(normalMatrix * vertex.normal);
+    }
     if (glm::determinant(axes) < 0)
-        std::reverse(indices.begin() + firstIndex, indices.end());
+        std::ranges::reverse(std::span(indices).last(other.indices.size()));
 }
 
 void Geometry::Clear()

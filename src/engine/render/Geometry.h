@@ -25,8 +25,9 @@ struct Geometry {
     // The corners run around the edge; a polygon has to be convex.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void AddPolygon(std::span<const Vertex> corners);
+    void Append(const Geometry& other);
     // Adds a transformed copy, whose triangles still face outwards if the matrix mirrors.
-    void Append(const Geometry& other, const Mat4& matrix = Mat4(1));
+    void Append(const Geometry& other, const Mat4& matrix);
 
     void Clear();
     bool IsEmpty() const { return indices.empty(); }

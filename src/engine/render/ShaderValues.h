@@ -53,6 +53,7 @@ public:
     const Value* Find(ShaderProperty property) const { return entries.Find(property); }
     bool Has(ShaderProperty property) const { return Find(property) != nullptr; }
     bool IsEmpty() const { return entries.empty(); }
+    bool operator==(const ShaderValues&) const = default;
 
 private:
     void Set(ShaderProperty property, Value value);

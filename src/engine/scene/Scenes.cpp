@@ -3,6 +3,8 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RoutineRun.h"
 
+#include <malloc.h>
+
 namespace sawline::Scenes {
 
 namespace {
@@ -114,6 +116,7 @@ void LoadNow(int buildIndex)
     Root().name = scene.name;
     Instantiate(scene.build, Root());
     OnActiveSceneChanged.Raise();
+    malloc_trim(0); // what the old scene used and the new one does not goes back to the system
 }
 
 void DeliverAppPause(bool isPaused)

@@ -58,7 +58,9 @@ TEST_F(DrawListTest, BatchesWhatIsInViewByMeshAndMaterial)
 
     column[48]->CopyMaterials().front()->SetColor("_GlowColor", Color::white);
     column[49]->propertyBlock.SetColor("_GlowColor", Color::white);
-    EXPECT_THAT(BatchSizes(), testing::UnorderedElementsAre(7, 1, 1));
+    column[47]->propertyBlock.SetColor("_GlowColor", Color::white);
+    column[46]->propertyBlock.SetColor("_GlowColor", Color::black);
+    EXPECT_THAT(BatchSizes(), testing::UnorderedElementsAre(5, 1, 2, 1));
     EXPECT_EQ(Material::Standard()->GetColor("_GlowColor"), Color::black);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/model/Model.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 
 #include <fmt/core.h>
 
@@ -10,11 +11,16 @@ namespace sawline {
 
 const Model& Model::Load(std::string_view name, const Palette& palette)
 {
-    static std::map<std::string, Model> loaded;
+    static std::map<std::string, Model> plain;
+    static std::map<std::string, Model> recolored;
+    static int sceneOfRecolored = 0;
+    if (std::exchange(sceneOfRecolored, Scenes::LoadCount()) != Scenes::LoadCount())
+        recolored.clear();
+
     std::string key(name);
     for (const auto& [colorName, color] : palette)
         key += ' ' + colorName + color.ToHex();
-    return loaded.try_emplace(key, name, palette).first->second;
+    return (palette.empty() ? plain : recolored).try_emplace(key, name, palette).first->second;
 }
 
 Model::Model(std::string_view name, const Palette& palette) : Model(name, ShapeBaker(name, palette)) {}

@@ -11,7 +11,8 @@ class SceneObject;
 // A file of data/models in one set of colours, ready to be put into scenes. All its copies share their meshes.
 class Model {
 public:
-    // Reads data/models/<name>.json, once per process and palette. Throws a DataError.
+    // Reads data/models/<name>.json, once per process. With a palette, which is a level's own, the model lasts only
+    // as long as the scene. Throws a DataError.
     static const Model& Load(std::string_view name, const Palette& palette = {});
 
     Model(std::string_view name, const Palette& palette);
