@@ -9,6 +9,8 @@
 #include "progression/boosters/WagonsAmountBooster.h"
 #include "progression/stats/StatModifiersProvider.h"
 #include "support/FirstLevel.h"
+#include "targeting/sdks/Sdks.h"
+#include "targeting/standins/LocalAdMediation.h"
 #include "train/cargo/WagonCargo.h"
 #include "train/locomotive/Locomotive.h"
 #include "train/wagons/WagonsController.h"
@@ -72,6 +74,34 @@ TEST_F(BoostersInGame, MoneyIsOfferedAtTheFifthSaleAndGildsTheFieldForItsUnpause
     session.Wait(6);
     EXPECT_EQ(GildedTilesCount(), 0);
     EXPECT_FALSE(The<MoneyBooster>().IsVisible());
+}
+
+TEST_F(BoostersInGame, AnOfferThatRanOutWhileItWasBeingPaidStillBoostsForItsTimeOnly)
+{
+    const MoneyBooster& money = The<MoneyBooster>();
+    CountSales(5);
+    Play("wait 1\ntap MoneyBooster\nexpect \"Skip the ad?\" 1");
+    ASSERT_TRUE(session.WaitUntil([&] { return !money.IsOffered(); }, config.OfferDuration));
+    Play("wait 1\ntap Watch");
+    WatchAd();
+    Play("expect 00:40 6");
+    session.Wait(41);
+    EXPECT_FALSE(money.IsBoostActivated());
+}
+
+TEST_F(BoostersInGame, AskingForAnAdThatIsGoneLeavesTheButtonsListening)
+{
+    const MoneyBooster& money = The<MoneyBooster>();
+    CountSales(5);
+    Play("wait 1\ntap MoneyBooster\nexpect \"Skip the ad?\" 1\nwait 0.5");
+    auto loadedMediation = std::exchange(Sdks::Shared().adMediation, std::make_unique<LocalAdMediation>());
+    Play("tap Watch\nwait 1");
+    Sdks::Shared().adMediation = std::move(loadedMediation);
+
+    wallet.skipits.SetValue(1);
+    ASSERT_TRUE(session.WaitUntil([&] { return money.IsOffered(); }, 60));
+    Play("wait 1\ntap MoneyBooster");
+    EXPECT_TRUE(money.IsBoostActivated());
 }
 
 TEST_F(BoostersInGame, FreeOffersAreTakenOneAfterAnotherAndOnlyTheGainsOutlastThem)
