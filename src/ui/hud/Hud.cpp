@@ -20,7 +20,6 @@ constexpr float boostersTop = 330;
 const Vec2 walletSize{250, 72};
 const Vec2 levelInfoSize{470, 140};
 const Vec2 actionSize{190, 198};
-const Vec2 boostersSize{Hud::boosterSize.x, 640};
 const Vec2 capacitySize{190, 400};
 
 Place MenuPlace(int row)
@@ -33,6 +32,17 @@ Place WalletPlace(int row)
 {
     const float top = margin + Space::tiny + static_cast<float>(row) * (walletSize.y + Space::medium);
     return Place::Inside(Anchor::topRight, walletSize, {margin, top});
+}
+
+// All the room between the wallets and the capacity scale, which a taller screen has more of.
+Place BoostersPlace(float capacityTop)
+{
+    Place place = Place::Fill({.left = -margin - Hud::boosterSize.x,
+                               .right = margin,
+                               .top = boostersTop,
+                               .bottom = capacityTop + Space::large});
+    place.anchorMin.x = 1;
+    return place;
 }
 
 template<class Point>
@@ -79,8 +89,7 @@ Hud BuildHud(SceneObject& parent)
         .inventory = AddRect(area, "InventoryPlace", MenuPlace(3).Moved({0, -Space::huge - Space::medium})),
         .tnt = AddRect(area, "TNTPlace", Place::Inside(Anchor::bottomLeft, actionSize, actionMargin)),
         .nitro = AddRect(area, "NitroPlace", Place::Inside(Anchor::bottomRight, actionSize, actionMargin)),
-        .boosters =
-            AddRect(area, "BoostersPlace", Place::Inside(Anchor::topRight, boostersSize, {margin, boostersTop})),
+        .boosters = AddRect(area, "BoostersPlace", BoostersPlace(capacityMargin.y + capacitySize.y)),
         .marks = AddRow(area, Place::Inside(Anchor::top, {levelInfoSize.x, 64}, {0, marksTop}), Space::tiny).GetRect(),
         .rewardLine = AddRect(area, "RewardLinePlace", Place::Inside(Anchor::top, {620, 140}, {0, 360})),
         .capacity = AddRect(area, "CapacityPlace", Place::Inside(Anchor::bottomRight, capacitySize, capacityMargin)),

@@ -31,7 +31,7 @@ struct Hud {
     RectTransform& tnt;
     RectTransform& nitro;
 
-    RectTransform& boosters; // room for a column of three of boosterSize
+    RectTransform& boosters; // room for a column of at least three of boosterSize
     RectTransform& marks;    // lines up small signs, which need only a size, up to 64 high
 
     RectTransform& rewardLine;

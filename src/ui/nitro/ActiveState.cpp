@@ -67,6 +67,7 @@ void Nitro::ActiveState::ShowButtonBurning(bool isBurning)
     glowPowerAnimation.RestartTask(owner, FadeGlowPower(isBurning ? 1 : 0));
     AnimationService::Instance->PlayAnimation(switchCache, owner.button->GetTransform(),
                                               Config<NitroButtonConfig>().switchAnimation);
+    owner.gauge->SetActive(isBurning);
     owner.progressBarFill->fillAmount = isBurning ? 1 : 0;
 }
 

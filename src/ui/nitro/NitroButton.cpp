@@ -60,8 +60,13 @@ NitroButton& BuildNitroButton(const Hud& hud, const Train& train)
     button.face->Object().Add<NitroButtonPoint>();
     nitro.button = button;
 
-    nitro.progressBarFill = AddShape(*button.plate, Shape::Bar, Tone::Blue, Place::Fill(Insets::All(3)));
-    nitro.progressBarFill->fillAmount = 0;
+    const Vec2 gaugeSize{340, 60};
+    const Place beside = Place::At(Anchor::topLeft, gaugeSize, {-gaugeSize.x / 2 - Space::large, -gaugeSize.y / 2});
+    const ProgressBar gauge = AddProgressBar(hud.nitro, beside, Tone::Blue);
+    AddIcon(gauge.track, "nitro", Place::At(Anchor::left, Vec2(92), {-Space::tiny, 0}));
+    nitro.progressBarFill = gauge.fill;
+    nitro.gauge = gauge.track.Object();
+    nitro.gauge->SetActive(false);
     return nitro;
 }
 

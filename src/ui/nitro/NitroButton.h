@@ -21,6 +21,7 @@ public:
     const Train train;
     Ref<ActionButton> button;
     Ref<ParticleSystem> flameVfx;
+    Ref<SceneObject> gauge; // beside the button, while the fuel burns
     Ref<UIImage> progressBarFill;
 
     bool IsNitroActive() const { return stateMachine.IsStateActive<Nitro::ActiveState>(); }
