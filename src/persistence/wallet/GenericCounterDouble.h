@@ -18,6 +18,7 @@ public:
         value = newValue;
         OnValueChanged.Raise();
     }
+    void Add(double amount) { SetValue(value + amount); }
 
 private:
     double value = 0;

@@ -79,8 +79,7 @@ Routine LuckyCoinAttributeHandler::FlyToWallet(Ref<LuckyCoin> coin, double price
     }
 
     LuckyCoinsPool::Instance()->Add(*coin);
-    GenericCounterDouble& coins = Inventory::Shared().coins;
-    coins.SetValue(coins.GetValue() + price);
+    Inventory::Shared().coins.Add(price);
     walletAnimationHandler->PlayExpensiveItemEnrollmentEffect(price, FloatingTextFontMaterialType::Gold);
 }
 

@@ -36,38 +36,49 @@ void LootParticlesEmitter::Emit(const LootParticlesEmissionData& emissionData, c
                                 bool withRewardLine)
 {
     RewardLinePanel::Instance->Enable();
-    const LootParticlePreset& preset = Config<LootParticlesConfig>().presets.at(emissionData.presetType);
 
     for (const auto& [type, count] : emissionData.particlesAmount) {
         const LootData& data = LootDataProvider::GetData(type);
         if (!data.IsAvailableInWorld())
             continue;
-        const double* amount = emissionData.currencyAmount.Find(type);
-        for (int i = 0; i < count; ++i) {
-            Payload payload{.type = type, .amount = amount && *amount > 0 ? *amount : 0, .source = source};
-            if (type == LootType::Blueprint) {
-                const BlueprintLoot loot = emissionData.lootProvider->GetNextLoot();
-                payload.blueprintType = loot.type;
-                payload.amount = loot.amount;
-            }
-            if (withRewardLine)
-                payload.rewardLineIcon = type == LootType::Blueprint
-                                             ? BlueprintsData::GetBlueprintsSprite(payload.blueprintType)
-                                             : data.Icon;
-
-            LootParticle::Target target = TargetOf(payload);
-            if (LootParticle* particle = pool->Get(type)) {
-                if (type == LootType::Blueprint)
-                    particle->Object().Get<BlueprintLootParticle>().ShowCategory(payload.blueprintType);
-                particle->Setup(preset, emissionData, std::move(target));
-                particlesToUpdate.push_back({particle, std::move(payload)});
-            } else {
-                Credit(payload);
-            }
-        }
+        for (int i = 0; i < count; ++i)
+            Launch(NextPayload(data, emissionData, source, withRewardLine), emissionData);
     }
     if (!smartUpdate.IsRunning())
         smartUpdate.Restart(*this, SmartUpdate());
+}
+
+LootParticlesEmitter::Payload LootParticlesEmitter::NextPayload(const LootData& data,
+                                                                const LootParticlesEmissionData& emissionData,
+                                                                const std::string& source, bool withRewardLine)
+{
+    Payload payload{.type = data.Type, .source = source};
+    Sprite icon = data.Icon;
+    if (data.Type == LootType::Blueprint) {
+        const BlueprintLoot loot = emissionData.lootProvider->GetNextLoot();
+        payload.blueprintType = loot.type;
+        payload.amount = loot.amount;
+        icon = BlueprintsData::GetBlueprintsSprite(loot.type);
+    } else if (const double* amount = emissionData.currencyAmount.Find(data.Type); amount && *amount > 0) {
+        payload.amount = *amount;
+    }
+    if (withRewardLine)
+        payload.rewardLineIcon = icon;
+    return payload;
+}
+
+// Loot without a look skips its flight.
+void LootParticlesEmitter::Launch(Payload payload, const LootParticlesEmissionData& emissionData)
+{
+    LootParticle::Target target = TargetOf(payload);
+    LootParticle* particle = pool->Get(payload.type);
+    if (!particle)
+        return Credit(payload);
+
+    if (payload.type == LootType::Blueprint)
+        particle->Object().Get<BlueprintLootParticle>().ShowCategory(payload.blueprintType);
+    particle->Setup(Config<LootParticlesConfig>().presets.at(emissionData.presetType), emissionData, std::move(target));
+    particlesToUpdate.push_back({particle, std::move(payload)});
 }
 
 LootParticle::Target LootParticlesEmitter::TargetOf(const Payload& payload)
@@ -129,9 +140,9 @@ void LootParticlesEmitter::Credit(const Payload& payload)
     if (payload.type == LootType::Blueprint) {
         CreditBlueprints(payload.blueprintType, count);
     } else if (payload.type == LootType::Gold && payload.amount != 0) {
-        inventory.coins.SetValue(inventory.coins.Value() + payload.amount);
+        inventory.coins.Add(payload.amount);
     } else if (payload.type == LootType::Diamond && payload.amount != 0) {
-        inventory.coins.SetValue(inventory.coins.Value() + payload.amount);
+        inventory.coins.Add(payload.amount);
         Play(SfxTypeID::ExpensiveItemEnrollment);
         coinsWallet->PlayExpensiveItemEnrollmentEffect(payload.amount, FloatingTextFontMaterialType::Diamond);
     } else if (payload.type == LootType::Gem && count != 0) {

@@ -34,6 +34,9 @@ private:
         Payload payload;
     };
 
+    static Payload NextPayload(const LootData& data, const LootParticlesEmissionData& emissionData,
+                               const std::string& source, bool withRewardLine);
+    void Launch(Payload payload, const LootParticlesEmissionData& emissionData);
     static LootParticle::Target TargetOf(const Payload& payload);
     Routine SmartUpdate();
     void Land(const Payload& payload);

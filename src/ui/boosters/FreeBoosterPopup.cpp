@@ -153,8 +153,7 @@ FreeBoosterPopup& BuildFreeBoosterPopup(SceneObject& parent)
     popup.backgroundAnimation = frame.object.Add<UIAlphaAnimation>();
     popup.backgroundAnimation->image = frame.background;
 
-    UIImage& stage = AddShape(frame.content, Shape::Well, Tone::Panel, Place::Top(460));
-    AddLightRays(stage, Place::Sized(Vec2(460)));
+    UIImage& stage = AddStage(frame.content, 460);
     popup.boosterIconWagon = AddIcon(stage, Sprite(), Place::Sized(Vec2(340)));
     popup.boosterIconOther = AddIcon(stage, Sprite(), Place::Sized(Vec2(280)));
     popup.boosterName = frame.title;

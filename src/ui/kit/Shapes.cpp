@@ -91,6 +91,13 @@ RectTransform& AddLightRays(Parent parent, const Place& place, Color color)
     return rays;
 }
 
+UIImage& AddStage(Parent content, float height)
+{
+    UIImage& stage = AddShape(content, Shape::Well, Tone::Panel, Place::Top(height));
+    AddLightRays(stage, Place::Sized(Vec2(height)));
+    return stage;
+}
+
 UIImage& AddDimmer(Parent parent)
 {
     UIImage& dimmer = AddRectWith<UIImage>(parent, "Dimmer", Place::Fill());

@@ -39,6 +39,9 @@ Text& AddRibbon(Parent parent, std::string title, const Place& place, Tone tone 
 // Turning rays to stand behind a reward. The place should be a square about three times as wide as the reward.
 RectTransform& AddLightRays(Parent parent, const Place& place, Color color = Config<Theme>().rays);
 
+// A well with light rays across the top of a popup's content, for what the popup gives or offers.
+UIImage& AddStage(Parent content, float height);
+
 // These fill their parent and stop touches. The backdrop is an opaque, drifting pattern.
 UIImage& AddDimmer(Parent parent);
 UIImage& AddBackdrop(Parent parent, Tone tone = Tone::Backdrop);

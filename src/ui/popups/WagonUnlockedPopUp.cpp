@@ -84,8 +84,7 @@ WagonUnlockedPopUp& BuildWagonUnlockedPopUp(SceneObject& parent, WagonsControlle
     popup.wagonsController = wagonsController;
     popup.transition = frame.object.Add<GameplayPopUpTransition>(frame);
 
-    UIImage& stage = AddShape(frame.content, Shape::Well, Tone::Panel, Place::Top(540));
-    AddLightRays(stage, Place::At(Anchor::center, Vec2(540)));
+    UIImage& stage = AddStage(frame.content, 540);
     popup.previewImage = AddIcon(stage, PreviewOutlineImage(1), Place::At(Anchor::center, Vec2(350), {0, 56}));
     popup.previewImage->Object().Add<Floater>(2.0f, 8.0f);
     popup.levelField = AddLabel(stage, "", Place::Bottom(140), {.role = TextRole::Title, .finish = TextFinish::Gold});

@@ -14,8 +14,7 @@ namespace {
 
 void AddPack(Parent content)
 {
-    UIImage& stage = AddShape(content, Shape::Well, Tone::Panel, Place::Top(500));
-    AddLightRays(stage, Place::Sized(Vec2(500)));
+    UIImage& stage = AddStage(content, 500);
     for (const float side : {-1.0f, 1.0f})
         AddIcon(stage, "tnt", Place::At(Anchor::center, Vec2(220), {side * 170, -30}))
             .GetRect()

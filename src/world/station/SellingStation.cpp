@@ -111,8 +111,7 @@ SellingStation::Load SellingStation::Unload(WagonCargo& source)
 
 void SellingStation::SellResources(double income)
 {
-    GenericCounterDouble& coins = Inventory::Shared().coins;
-    coins.SetValue(coins.Value() + income);
+    Inventory::Shared().coins.Add(income);
     OnResoucesSold.Raise(income);
     AnalyticsHandler::ReportResourceSold(isCollectablesAutoDropEnabled);
     ADS::Instance->TryShowInterstitial(AnalyticsEventsLibrary::resourcesSold);

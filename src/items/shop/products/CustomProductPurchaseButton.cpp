@@ -45,7 +45,7 @@ void CustomProductPurchaseButton::ProvideProduct(LootType type, int quantity,
     };
     switch (type) {
     case LootType::Gold:
-        return inventory.coins.SetValue(inventory.coins.Value() + quantity);
+        return inventory.coins.Add(quantity);
     case LootType::Gem:
         return credit(inventory.gems);
     case LootType::TNT:

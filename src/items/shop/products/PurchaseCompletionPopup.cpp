@@ -54,8 +54,7 @@ PurchaseCompletionPopup& BuildPurchaseCompletionPopup(SceneObject& parent)
     popup.canvasGroup = frame.group;
     popup.content = frame.window;
 
-    UIImage& stage = AddShape(frame.content, Shape::Well, Tone::Panel, Place::Top(520));
-    AddLightRays(stage, Place::Sized(Vec2(520)));
+    UIImage& stage = AddStage(frame.content, 520);
     popup.iconField = AddIcon(stage, Sprite(), Place::At(Anchor::center, Vec2(290), {0, Space::large}));
     popup.quantityField = AddLabel(stage, "", Place::Bottom(150, {.bottom = Space::tiny}), {TextRole::Banner});
     popup.closeButton = AddButton(frame.content, "OK", Place::Inside(Anchor::bottom, Sizes::button),

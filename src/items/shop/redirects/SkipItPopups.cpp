@@ -29,8 +29,7 @@ Popup& AddSkipItPopup(const Frame& frame, std::string words)
     popup.window = frame.window;
 
     constexpr float stageHeight = 400;
-    UIImage& stage = AddShape(frame.content, Shape::Well, Tone::Panel, Place::Top(stageHeight));
-    AddLightRays(stage, Place::Sized(Vec2(stageHeight + Space::huge)));
+    UIImage& stage = AddStage(frame.content, stageHeight);
     AddIcon(stage, "skip-it", Place::Sized(Vec2(300)));
     AddLabel(frame.content, std::move(words), Place::Fill({.top = stageHeight, .bottom = Sizes::button.y}),
              {TextRole::Paragraph});
