@@ -1,5 +1,7 @@
 #include "items/shop/ShopScreen.h"
 
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/UIParticle.h"
 #include "items/inventory/InventorySoundtrackTrigger.h"
 #include "items/lootbox/LootboxController.h"
 #include "items/lootbox/offers/ShopLootboxButton.h"
@@ -37,6 +39,9 @@ ShopPanel& AddShopPanel(const Frame& frame, const Hud& hud)
     panel.canvasVisibilityController = frame.visibility;
     panel.contentCanvasGroup = frame.group;
     panel.scrollRect = AddScrollView(frame.content, "ShopScroll", Place::Fill({.top = walletsHeight}));
+    ParticleSystem& twinkles = AddUIParticles(frame.title, "shop/Twinkles");
+    twinkles.SetEnabled(false);
+    panel.uiParticles = {twinkles};
     panel.exitButton = frame.closeButton;
     panel.exitButton->Object().Add<InventorySoundtrackTrigger>(false);
     return panel;

@@ -40,15 +40,17 @@ void AddChestPicture(Parent card, const Place& place, const LootboxConfig& lootb
     AddIcon(picture, icon, Place::At(Anchor::center, Vec2(280), {0, -50}));
 }
 
-// "Common to Rare", each in its colour.
-std::string RarityRange(const LootboxConfig& lootbox)
+// "Common to Rare", each in its colour. On a dark pill, since the cards have those colours too.
+void AddRarityRange(Parent card, const Place& place, const LootboxConfig& lootbox)
 {
     const auto coloured = [](ItemRarity rarity) {
         return fmt::format("<color={}>{}</color>", RarityColorsContainer::GetRarityColor(rarity).ToHex(),
                            ToText(rarity));
     };
     const auto [lowest, highest] = std::ranges::minmax(lootbox.ItemLoot(), {}, &Lootbox::LootConfig::itemRarity);
-    return coloured(lowest.itemRarity) + " to " + coloured(highest.itemRarity);
+    AddLabel(AddShape(card, Shape::Pill, Tone::Dark, place),
+             coloured(lowest.itemRarity) + " to " + coloured(highest.itemRarity),
+             Place::Fill(Insets::Sides(Space::small)), {TextRole::Small});
 }
 
 ShopLootboxButton& AddLootboxButton(Parent card, const Place& place, const LootboxConfig& lootbox)
@@ -64,12 +66,11 @@ LootboxTimer& AddTimer(Parent card, const Place& place, const LootboxConfig& loo
 {
     auto& timer = AddRectWith<LootboxTimer>(card, "Timer", place, lootbox);
     const auto addLine = [&](std::string text) -> Text& {
-        UIImage& pill = AddShape(timer, Shape::Pill, Tone::Dark);
-        return AddLabel(pill, std::move(text), Place::Fill(Insets::Sides(Space::small)), {TextRole::Small});
+        return AddLabel(timer, std::move(text), Place::Fill(), {TextRole::Small});
     };
     timer.timerText = addLine("");
-    timer.timerContent = timer.timerText->Object().Parent();
-    timer.awaitingResponseContent = addLine("Connecting...").Object().Parent();
+    timer.timerContent = timer.timerText->Object();
+    timer.awaitingResponseContent = addLine("Connecting...").Object();
     return timer;
 }
 
@@ -80,10 +81,10 @@ ShopLootboxButton& AddDailyOffer(RectTransform& area, Vec2 anchor, const Lootbox
     UIImage& card = AddShape(area, Shape::Card, tone, Place::Inside(anchor, size));
     AddChestPicture(card, Place::At(Anchor::top, {}, {0, -290}), lootbox, icon);
     AddLabel(card, lootbox.title, Place::Top(84, Insets::Sides(Space::medium, Space::medium)), {TextRole::Heading});
-    AddLabel(card, RarityRange(lootbox), Place::Bottom(50, Insets::Sides(Space::medium, 252)), {TextRole::Small});
+    AddRarityRange(card, Place::Bottom(56, Insets::Sides(46, 240)), lootbox);
 
     ShopLootboxButton& offer = AddLootboxButton(card, Place::Inside(Anchor::bottom, buttonSize, {0, 32}), lootbox);
-    offer.lootboxTimer = AddTimer(card, Place::Bottom(60, Insets::Sides(Space::medium, 186)), lootbox);
+    offer.lootboxTimer = AddTimer(card, Place::Bottom(56, Insets::Sides(Space::large, 180)), lootbox);
     return offer;
 }
 
@@ -102,7 +103,7 @@ ShopLootboxButton& AddTenfoldOffer(RectTransform& area, const LootboxConfig& loo
 
     RectTransform& side = AddRect(card, "Side", Place::Fill({.left = area.Size().x / 2, .right = Space::large}));
     AddLabel(side, lootbox.title, Place::Top(84, {.top = Space::large}), {TextRole::Heading});
-    AddLabel(side, RarityRange(lootbox), Place::Top(50, {.top = 128}), {TextRole::Small});
+    AddRarityRange(side, Place::Inside(Anchor::top, {buttonSize.x, 56}, {0, 124}), lootbox);
     return AddLootboxButton(side, Place::Inside(Anchor::bottom, buttonSize, {0, Space::large}), lootbox);
 }
 

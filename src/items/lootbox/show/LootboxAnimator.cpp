@@ -15,8 +15,9 @@ namespace {
 constexpr int studioLayer = 9;
 const Vec3 studioPosition{-500, 0, 0}; // out of the level camera's sight
 constexpr float chestYaw = 200;
-const Vec2 pictureSize{1000, 1500};
-const Vec2 chestFoot{0, -470};
+const Vec2 pictureSize{920, 1380};
+const Vec2 pictureOffset{0, -40}; // the open lid stays below the rows of cards
+const Vec2 chestFoot{0, -472};
 
 SceneObject& BuildStudio(SceneObject& parent, UIImage& picture)
 {
@@ -119,7 +120,8 @@ LootboxAnimator& BuildLootboxStage(SceneObject& parent)
 
     auto& stage = canvas.Object().Add<LootboxAnimator>();
     stage.backdrop = canvas;
-    stage.studio = BuildStudio(parent, AddRectWith<UIImage>(area, "Chest", Place::Sized(pictureSize)));
+    stage.studio =
+        BuildStudio(parent, AddRectWith<UIImage>(area, "Chest", Place::At(Anchor::center, pictureSize, pictureOffset)));
     stage.smallLootbox = BuildChest(*stage.studio, area, "lootbox/small-chest");
     stage.bigLootbox = BuildChest(*stage.studio, area, "lootbox/big-chest");
     return stage;

@@ -54,7 +54,7 @@ private:
 };
 
 // Where the loot leaves the chest, from the middle of the screen.
-inline const Vec2 chestMouth{0, -230};
+inline const Vec2 chestMouth{0, -250};
 
 LootboxAnimator& BuildLootboxStage(SceneObject& parent);
 

@@ -152,11 +152,11 @@ MultipleItemsLootboxPanel& BuildMultipleItemsLootboxPanel(SceneObject& parent)
 
     for (int i = 0; i < MultipleItemLootFactory::itemsCount; ++i)
         panel.itemsFinalPositions.emplace_back(AddRect(area, "ItemPlace", {}));
-    const LootPositionsFitter fitter{.startPos = {-2 * spacing, 660}, .moveAmountX = spacing, .moveAmountY = spacing};
+    const LootPositionsFitter fitter{.startPos = {-2 * spacing, 640}, .moveAmountX = spacing, .moveAmountY = spacing};
     fitter.Fit(panel.itemsFinalPositions);
 
     panel.blueprintLayout = AddRectWith<AnimationHorizontalLayout>(
-        area, "BlueprintsRow", Place::At(Anchor::center, {}, {0, 256}), LootView::side + Space::small);
+        area, "BlueprintsRow", Place::At(Anchor::center, {}, {0, 232}), LootView::side + Space::small);
     panel.exitButton = AddCollectButton(area);
     return panel;
 }

@@ -39,21 +39,17 @@ void CustomProductPurchaseButton::ProvideProduct(LootType type, int quantity,
                                                  const std::string& analyticsObtainingPlacementName)
 {
     Inventory& inventory = Inventory::Shared();
-    const auto credit = [&](auto& counter) {
-        counter.SetChangesSource(analyticsObtainingPlacementName);
-        counter.SetValue(counter.Value() + quantity);
-    };
     switch (type) {
     case LootType::Gold:
         return inventory.coins.Add(quantity);
     case LootType::Gem:
-        return credit(inventory.gems);
+        return inventory.gems.Add(quantity, analyticsObtainingPlacementName);
     case LootType::TNT:
-        return credit(inventory.tnt);
+        return inventory.tnt.Add(quantity, analyticsObtainingPlacementName);
     case LootType::Key:
-        return credit(inventory.lootboxKeys);
+        return inventory.lootboxKeys.Add(quantity, analyticsObtainingPlacementName);
     case LootType::Nitro:
-        return credit(inventory.nitroFuel);
+        return inventory.nitroFuel.Add(static_cast<float>(quantity), analyticsObtainingPlacementName);
     case LootType::Diamond:
     case LootType::Blueprint:
         return;
