@@ -6,7 +6,9 @@
 #include "devtools/cheats/CheatsGenerator.h"
 #include "devtools/cheats/IntegratedCheats.h"
 #include "devtools/cheats/SimpleCheats.h"
+#include "devtools/cheats/UnlockFreeLootboxController.h"
 #include "engine/platform/Input.h"
+#include "items/lootbox/offers/LootboxTimer.h"
 #include "persistence/wallet/Inventory.h"
 #include "ui/kit/Kit.h"
 
@@ -33,6 +35,7 @@ void AddCheats(CheatsGenerator& generator, WinPanelController& winPanelControlle
     add(AddCurrencyCheat(wallet.tnt, config.tnt, "TNT"));
     add(GreatDamageCheat());
     add(WinCheat(winPanelController));
+    add(GetFreeLootboxCheat());
     add(InWorldLootCheat());
     add(FeatureUnlockerCheat(UnLockableFeatureType::TNT));
     add(FeatureUnlockerCheat(UnLockableFeatureType::Inventory));
@@ -97,6 +100,9 @@ void BuildCheats(SceneObject& root, WinPanelController& winPanelController)
     generator.tabsParent = tabs.Object();
     generator.pageParent = AddRect(frame.content, "Pages", Place::Fill({.top = tabsHeight})).Object();
     AddCheats(generator, winPanelController);
+
+    const std::vector<LootboxTimer*> timers = root.AllInChildren<LootboxTimer>(Search::All);
+    frame.object.Add<UnlockFreeLootboxController>().lootboxTimers.assign(timers.begin(), timers.end());
 }
 
 } // namespace sawline

@@ -23,7 +23,7 @@ private:
     void OnSwipe(SwipeDirection direction, int touchesAmount);
 };
 
-// Builds nothing unless the GameConfig asks for cheats.
+// Builds nothing unless the GameConfig asks for cheats. The shop must have been built.
 void BuildCheats(SceneObject& root, WinPanelController& winPanelController);
 
 } // namespace sawline

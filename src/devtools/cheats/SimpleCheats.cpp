@@ -2,6 +2,7 @@
 
 #include "core/grid/GridDirections.h"
 #include "devtools/cheats/CheatsConfig.h"
+#include "devtools/cheats/UnlockFreeLootboxController.h"
 #include "progression/stats/StatModifiersProvider.h"
 #include "train/locomotive/Locomotive.h"
 #include "ui/win/WinPanelController.h"
@@ -33,6 +34,11 @@ WinCheat::WinCheat(WinPanelController& winPanelController)
 void WinCheat::OnClick()
 {
     winPanelController->ShowWinPanel();
+}
+
+void GetFreeLootboxCheat::OnClick()
+{
+    UnlockFreeLootboxController::Instance->UnlockFreeLootbox();
 }
 
 void InWorldLootCheat::OnClick()

@@ -65,6 +65,14 @@ private:
     Ref<WinPanelController> winPanelController;
 };
 
+class GetFreeLootboxCheat : public SimpleCheat {
+public:
+    GetFreeLootboxCheat() : SimpleCheat(CheatType::Loot) {}
+
+    std::string Label() const override { return "Get free lootboxes"; }
+    void OnClick() override;
+};
+
 // Spills a box's loot from the locomotive.
 class InWorldLootCheat : public SimpleCheat {
 public:
