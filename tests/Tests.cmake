@@ -1,5 +1,8 @@
 include(GoogleTest)
 
+# The models and shaders that only tests use.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/data ${PROJECT_BINARY_DIR}/test-data SYMBOLIC)
+
 sawline_sources(supportSources tests/support)
 add_library(test_support OBJECT ${supportSources})
 target_include_directories(test_support PUBLIC tests)

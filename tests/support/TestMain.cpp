@@ -1,3 +1,5 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/DataFolders.h"
 #include "engine/platform/Platform.h"
 #include "support/LogWatch.h"
 #include "support/TemporaryFolder.h"
@@ -10,6 +12,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     const sawline::test::TemporaryFolder dataFolder;
     sawline::Platform::UseDataFolder(dataFolder.path);
+    sawline::Assets::DataFolders().push_back(sawline::Assets::ProgramFolder() / "test-data");
     sawline::test::WatchLog();
     const int status = RUN_ALL_TESTS();
     sawline::test::CheckExpectedExceptions();

@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/DataFolders.h"
+
 #include <fmt/core.h>
 
 #include <fstream>
@@ -28,9 +30,12 @@ std::vector<void (*)()>& Preloads()
     return preloads;
 }
 
-fs::path FullPath(std::string_view path)
+std::optional<fs::path> FindFile(std::string_view path)
 {
-    return ProgramFolder() / "data" / path;
+    for (const fs::path& folder : DataFolders())
+        if (fs::is_regular_file(folder / path))
+            return folder / path;
+    return std::nullopt;
 }
 
 void Apply(const ValueOverride& change, JsonValue& root)
@@ -58,15 +63,21 @@ const fs::path& ProgramFolder()
     return folder;
 }
 
+std::vector<fs::path>& DataFolders()
+{
+    static std::vector<fs::path> folders{ProgramFolder() / "data"};
+    return folders;
+}
+
 bool Exists(std::string_view path)
 {
-    return fs::is_regular_file(FullPath(path));
+    return FindFile(path).has_value();
 }
 
 std::string ReadText(std::string_view path)
 {
-    std::ifstream file(FullPath(path), std::ios::binary);
-    if (!file || !Exists(path))
+    std::ifstream file(FindFile(path).value_or(""), std::ios::binary);
+    if (!file)
         throw DataError(fmt::format("{}: the file is missing", path));
     std::ostringstream text;
     text << file.rdbuf();
@@ -90,11 +101,14 @@ JsonValue ReadJsonFile(std::string_view path)
 std::vector<std::string> List(std::string_view folder, std::string_view ending)
 {
     std::vector<std::string> names;
-    const fs::path root = FullPath(folder);
-    if (fs::is_directory(root))
+    for (const fs::path& base : DataFolders()) {
+        const fs::path root = base / folder;
+        if (!fs::is_directory(root))
+            continue;
         for (const auto& file : fs::recursive_directory_iterator(root))
             if (file.path().extension() == ending)
                 names.push_back(file.path().lexically_relative(root).replace_extension());
+    }
     std::ranges::sort(names);
     return names;
 }
