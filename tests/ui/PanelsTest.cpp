@@ -49,6 +49,17 @@ TEST(UISafeArea, KeepsClearOfTheNotch)
     EXPECT_NEAR(bounds.max.y, 2280, 0.01f);
 }
 
+TEST(UISafeArea, FillsAWindowThatWasWideAndIsPortraitAgain)
+{
+    Screen::Resize({1920, 960});
+    Screen::SetSafeArea({{600, 0}, {1320, 960}});
+    const RectTransform& area = AddSafeArea(AddCanvas(Scenes::Root(), "Canvas"));
+
+    Screen::Resize({540, 960});
+    RunFrames(2);
+    EXPECT_NEAR(area.ScreenBounds().Size().x, 540, 0.01f);
+}
+
 TEST(ScreenPoint, LiesBehindItsElementAndMovesOncePerFrame)
 {
     Camera& camera = Spawn<Camera>();

@@ -4,10 +4,24 @@
 
 namespace sawline {
 
+namespace {
+
+// Unlike a phone's screen, a window changes its size and its safe area while a scene stands.
+Routine FollowWindow(UISafeArea& area)
+{
+    while (true) {
+        co_await Until([fittedSize = Screen::Size()] { return Screen::Size() != fittedSize; });
+        area.RefreshSafeArea();
+    }
+}
+
+} // namespace
+
 void UISafeArea::OnCreate()
 {
     sizeDelta = rectTransform->SizeDelta();
     RefreshSafeArea();
+    StartTask(FollowWindow(*this));
 }
 
 void UISafeArea::RefreshSafeArea()

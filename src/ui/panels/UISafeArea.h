@@ -4,7 +4,7 @@
 
 namespace sawline {
 
-// Fits a full-screen rectangle into the device's safe area, as that is at its creation.
+// Fits a full-screen rectangle into the device's safe area, and again whenever the window is resized.
 class UISafeArea : public Component {
 public:
     Ref<RectTransform> rectTransform;
