@@ -38,13 +38,13 @@ void PersistenceManager::SendDeinitializationRequest(ILongtermDeinitializationRe
 
 void PersistenceManager::RequestAutosave()
 {
-    if (Time::UnscaledNow() - deinitializationTime.value_or(0) >= deinitializationCooldown)
+    if (Time::UnscaledNow() - deinitializationTime >= deinitializationCooldown)
         Deinitialize();
 }
 
 bool PersistenceManager::IsSaveIndicatorDue() const
 {
-    return deinitializationTime && Time::UnscaledNow() - *deinitializationTime <= deinitializationIndicatorLifetime;
+    return Time::UnscaledNow() - deinitializationTime <= deinitializationIndicatorLifetime;
 }
 
 int PersistenceManager::CacheSource()

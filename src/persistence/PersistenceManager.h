@@ -23,7 +23,7 @@ public:
     void RequestAutosave();
     // Saves everything now.
     void ForceSave() { Deinitialize(); }
-    // True for a few seconds after every save.
+    // True for a few seconds after every save, and after the start of the app.
     bool IsSaveIndicatorDue() const;
 
     // The build index of the scene whose cache was saved last.
@@ -45,7 +45,7 @@ private:
     void WriteCache(const Cache& cache) const;
     void DeleteCache() const;
 
-    std::optional<double> deinitializationTime; // of the last save, on the unscaled clock
+    double deinitializationTime = 0; // of the last save, on the unscaled clock
 };
 
 } // namespace sawline

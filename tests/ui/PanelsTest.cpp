@@ -79,9 +79,7 @@ TEST(ScrollRectCanvasLink, ReopensTheListAtItsTop)
     Canvas& canvas = AddCanvas(Scenes::Root(), "Canvas");
     ScrollView& list = AddScrollView(canvas, "List");
     list.content->SetHeight(5000);
-    auto& link = Spawn<ScrollRectCanvasLink>();
-    link.scrollRect = list;
-    link.canvas = canvas;
+    Spawn<ScrollRectCanvasLink>(list, canvas);
     RunFrames();
 
     list.SetVerticalPosition(0.25f);

@@ -1,5 +1,6 @@
 #include "devtools/overlays/DebugInfoPanel.h"
 
+#include "core/framerate/FrameCounter.h"
 #include "devtools/overlays/DebugOverlays.h"
 #include "engine/platform/Input.h"
 #include "progression/levels/LevelTracker.h"
@@ -48,6 +49,11 @@ void BuildDebugInfoPanel(SceneObject& parent, GridCreator& gridCreator)
     auto& balance = plate.Object().Add<BalanceValuesVisualizer>();
     balance.gridCreator = gridCreator;
     balance.textField = AddLabel(plate, "", Place::Fill(Insets::All(Space::medium)), {.alignment = Anchor::left});
+
+    RectTransform& frameRate =
+        AddRect(plate, "FrameRate", Place::Inside(Anchor::topRight, {100, 110}, Vec2(Space::medium)));
+    frameRate.Object().Add<FrameCounter>().outputField = AddLabel(frameRate, "", Place::Top(64));
+    AddLabel(frameRate, "fps", Place::Bottom(46), {TextRole::Small});
 }
 
 } // namespace sawline

@@ -20,6 +20,7 @@
 #include "ui/hud/InventoryButton.h"
 #include "ui/kit/Kit.h"
 #include "ui/panels/OverlayCanvasController.h"
+#include "ui/panels/ScrollRectCanvasLink.h"
 
 namespace sawline {
 
@@ -140,6 +141,7 @@ InventoryScreen BuildInventoryScreen(SceneObject& parent, const Hud& hud)
     panel.canvasVisibilityController = frame.visibility;
     panel.overlayCanvasController = hud.overlays;
     panel.scroll = grid.scroll;
+    frame.object.Add<ScrollRectCanvasLink>(grid.scroll, frame.canvas);
     panel.contentTransform = grid.cells.Object();
     panel.gridSizeController = grid.gridSizeController;
     panel.inventory3DScenePositionResolver = stage.positionResolver;

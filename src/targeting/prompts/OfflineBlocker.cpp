@@ -5,6 +5,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/SimpleAlphaAnimation.h"
 
 namespace sawline {
 
@@ -47,7 +48,8 @@ void BuildOfflineBlocker(SceneObject& system)
                                   .sortingOrder = SortingOrder::blocker,
                                   .ribbon = Tone::Red});
     frame.visibility.Enable();
-    AddIcon(frame.content, "offline", Place::Inside(Anchor::top, Vec2(340), {0, Space::small}));
+    UIImage& icon = AddIcon(frame.content, "offline", Place::Inside(Anchor::top, Vec2(340), {0, Space::small}));
+    icon.Object().Add<SimpleAlphaAnimation>().icon = icon;
     AddLabel(frame.content, "Check your internet connection\nto keep playing.", Place::Bottom(160),
              {.role = TextRole::Paragraph});
     system.Add<OfflineBlocker>().content = frame.object;

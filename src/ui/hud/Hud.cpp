@@ -7,10 +7,18 @@
 #include "ui/kit/Kit.h"
 #include "ui/panels/OverlayCanvasController.h"
 #include "ui/panels/ScreenPoint.h"
+#include "ui/widgets/ButtonAnimator.h"
 
 namespace sawline {
 
 namespace {
+
+struct HudConfig {
+    static constexpr auto file = "config/ui/HudConfig.json";
+
+    CurveAnimation clickAnimation; // of the menu buttons
+};
+BOOST_DESCRIBE_STRUCT(HudConfig, (), (clickAnimation))
 
 constexpr float margin = Space::medium;
 constexpr float upgradesHeight = 316;
@@ -102,8 +110,10 @@ Hud BuildHud(SceneObject& parent)
 ThemedButton& AddHudButton(RectTransform& place, std::string name, std::string icon, Tone tone,
                            std::optional<SfxTypeID> sound)
 {
-    return AddButton(place, std::move(name), Place::Sized(place.Size()),
-                     {.icon = std::move(icon), .tone = tone, .sound = sound});
+    ThemedButton& button = AddButton(place, std::move(name), Place::Sized(place.Size()),
+                                     {.icon = std::move(icon), .tone = tone, .sound = sound});
+    button.Object().Add<ButtonAnimator>(button, Config<HudConfig>().clickAnimation);
+    return button;
 }
 
 } // namespace sawline

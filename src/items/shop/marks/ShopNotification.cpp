@@ -1,5 +1,6 @@
 #include "items/shop/marks/ShopNotification.h"
 
+#include "core/decor/SinScaler.h"
 #include "ui/kit/Indicators.h"
 
 namespace sawline {
@@ -30,6 +31,7 @@ void ShopNotificationController::ChangeAmount(int change)
 SceneObject& AddNotificationMark(Parent parent)
 {
     SceneObject& mark = AddBadge(parent).object;
+    mark.Add<SinScaler>(5.0f, Vec3(0.08f, 0.08f, 0));
     mark.SetActive(false);
     return mark;
 }
