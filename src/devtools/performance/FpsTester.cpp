@@ -1,20 +1,18 @@
 #include "devtools/performance/FpsTester.h"
 
 #include "devtools/performance/DeviceFunctionalityProvider.h"
+#include "devtools/performance/FormattingRegistry.h"
 #include "engine/platform/Platform.h"
 #include "progression/attributes/system/AttributeSystem.h"
 #include "world/collectables/CollectableResourcesConfig.h"
 
 namespace sawline::PerformanceTest {
 
+using namespace FormattingRegistry;
+
 namespace {
 
 constexpr float unknown = -1;
-
-std::string OneDecimal(float value)
-{
-    return ToFixed(value, 1);
-}
 
 struct MemoryUse {
     float totalGigabytes = static_cast<float>(Platform::ThisDevice().Facts().memoryMegabytes) / 1024;
@@ -67,39 +65,41 @@ Tester::ChunkTestResultInfo FpsTester::BuildChunkResultInfo() const
 {
     const BatteryReading now = BatteryReading::Now();
     const MemoryUse memory;
-    const std::string minFps = OneDecimal(fpsCounter.MinFps);
-    const std::string maxFps = OneDecimal(fpsCounter.MaxFps);
-    const std::string averageFps = OneDecimal(fpsCounter.AverageFps());
+    const std::string minFps = ToFixed(fpsCounter.MinFps, FpsFormat);
+    const std::string maxFps = ToFixed(fpsCounter.MaxFps, FpsFormat);
+    const std::string averageFps = ToFixed(fpsCounter.AverageFps(), FpsFormat);
     const std::string battery = fmt::format("{0}% -> {1}%", ToText(chunkStart.percent), ToText(now.percent));
-    const std::string temperature = OneDecimal(chunkStart.temperature) + "°C -> " + OneDecimal(now.temperature) + "°C";
+    const std::string temperature = ToFixed(chunkStart.temperature, TemperatureFormat) + "°C -> " +
+                                    ToFixed(now.temperature, TemperatureFormat) + "°C";
 
     return {.lines = fmt::format(
                 "Min fps: {}\nMax fps: {}\nAverage fps: {}\nAverage cubes amount: {}\n"
                 "Max cubes amount: {}\nBattery level: {}\nTemperature: {}\nUsed memory: {}% ({}/{}gb)\n",
                 minFps, maxFps, averageFps, ToFixed(static_cast<double>(cubesAmount) / fpsCounter.FramesAmount, 0),
-                maxCubesAmount, battery, temperature, OneDecimal(memory.UsedPercent()),
-                OneDecimal(memory.UsedGigabytes()), OneDecimal(memory.totalGigabytes)),
+                maxCubesAmount, battery, temperature, ToFixed(memory.UsedPercent(), MemoryFormat),
+                ToFixed(memory.UsedGigabytes(), MemoryFormat), ToFixed(memory.totalGigabytes, MemoryFormat)),
             .cells = {{TableRawType::MinFps, minFps},
                       {TableRawType::MaxFps, maxFps},
                       {TableRawType::AverageFps, averageFps},
                       {TableRawType::Temperature, temperature},
-                      {TableRawType::UsedMemory, ToFixed(memory.UsedPercent(), 0) + "%"},
+                      {TableRawType::UsedMemory, ToFixed(memory.UsedPercent(), PercentsFormat) + "%"},
                       {TableRawType::BatteryLevel, battery}}};
 }
 
 std::string FpsTester::BuildTestResultHeader(bool wasInternetDuringTest) const
 {
     const auto escape = TextTestResultsBuilder::Escape;
-    const auto scaled = [](int value, float unit) {
-        return OneDecimal(value > 0 ? static_cast<float>(value) / unit : unknown);
+    const auto scaled = [](int value, float unit, int decimals) {
+        return ToFixed(value > 0 ? static_cast<float>(value) / unit : unknown, decimals);
     };
     const DeviceFacts device = Platform::ThisDevice().Facts();
     const BatteryReading now = BatteryReading::Now();
 
     return "<b>Build:</b> " + escape(config.TestName) + "\n<b>Device:</b> " + escape(device.model) +
            fmt::format("\n<b>Gpu:</b> {} ({}GB)\n", escape(device.graphicsDevice),
-                       scaled(device.graphicsMemoryMegabytes, 1024)) +
-           fmt::format("<b>Cpu:</b> {} ({}GHz)\n", escape(device.processor), scaled(device.processorMegahertz, 1000)) +
+                       scaled(device.graphicsMemoryMegabytes, 1024, MemoryFormat)) +
+           fmt::format("<b>Cpu:</b> {} ({}GHz)\n", escape(device.processor),
+                       scaled(device.processorMegahertz, 1000, FrequencyFormat)) +
            fmt::format("<b>Internet during test:</b> {0}\n", ToText(wasInternetDuringTest)) +
            fmt::format("<b>Charging battery:</b> {0}\n", ToText(Platform::ThisDevice().Battery().isCharging)) +
            fmt::format("<b>Battery level:</b> {0}% -> {1}%\n", ToText(testStart.percent), ToText(now.percent)) +

@@ -128,8 +128,7 @@ void RateUsController::Confirm()
 {
     laterButton->interactable = false;
     AnalyticsHandler::ReportRateUsConfirmed(ratedStarsCount, rateUsTrigger);
-    if (CheckIfCanOpenStore())
-        Platform::Links().Open(Config<ServicesConfig>().links.storePage);
+    TryOpenStore();
     TryHide();
 }
 
@@ -139,6 +138,12 @@ void RateUsController::Postpone()
     AllowConfirming(false);
     TryHide();
     AnalyticsHandler::ReportRateUsClosed(rateUsTrigger);
+}
+
+void RateUsController::TryOpenStore() const
+{
+    if (CheckIfCanOpenStore())
+        Platform::Links().Open(Config<ServicesConfig>().links.storePage);
 }
 
 bool RateUsController::CheckIfCanOpenStore() const

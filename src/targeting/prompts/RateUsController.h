@@ -43,6 +43,7 @@ private:
 
     void Confirm();
     void Postpone();
+    void TryOpenStore() const;
     bool CheckIfCanOpenStore() const;
 
     RoutineSlot starsAnimation; // the demonstration, or the filling after a tap
