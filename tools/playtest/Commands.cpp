@@ -1,5 +1,6 @@
 #include "playtest/Commands.h"
 
+#include "core/scenes/SceneLoader.h"
 #include "playtest/Bot.h"
 #include "playtest/Failure.h"
 #include "playtest/Gestures.h"
@@ -52,8 +53,10 @@ void AutoplayTo(Session& session, Words arguments)
     const double level = ToNumber(arguments[0]);
     // The level's number moves on at the win, while the old field is still there.
     const auto hasStarted = [&] {
-        return ProgressTracker::Instance && ProgressTracker::Instance->TilesLeft() > 0 &&
-               LevelTracker::ActiveLevel() >= level;
+        if (!ProgressTracker::Instance)
+            return false; // reading the level before the import of old saves would start level 1
+        const int active = LevelTracker::ActiveLevel();
+        return active >= level && SceneLoader::ClampSceneIndex(active) == SceneLoader::GetActiveScene();
     };
     if (!Bot(session).Play(ToSeconds(arguments[1]), hasStarted))
         throw Failure("the level has not started: {}", ReadState().Write());
