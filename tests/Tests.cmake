@@ -27,9 +27,22 @@ sawline_tests(engine_tests engine ${engineTests})
 sawline_sources(coreTests tests/core)
 sawline_tests(core_tests core ${coreTests})
 
+# Every build compiles the fuzzer and tests its targets. Only the fuzz preset links it.
+sawline_sources(fuzzSources tests/fuzz)
+list(FILTER fuzzSources EXCLUDE REGEX "Test\\.cpp$")
+sawline_library(fuzzing ${fuzzSources})
+target_include_directories(fuzzing PUBLIC tests)
+target_link_libraries(fuzzing PUBLIC tooling)
+if(SAWLINE_FUZZ)
+    sawline_executable(fuzzer ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_link_libraries(fuzzer PRIVATE fuzzing)
+    target_link_options(fuzzer PRIVATE -fsanitize=fuzzer)
+endif()
+
 sawline_sources(gameTests tests)
 list(FILTER gameTests EXCLUDE REGEX "^tests/(engine|core|support)/")
-sawline_tests(game_tests tooling ${gameTests})
+list(REMOVE_ITEM gameTests ${fuzzSources})
+sawline_tests(game_tests fuzzing ${gameTests})
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.txt)
 foreach(scenario IN LISTS scenarios)

@@ -69,6 +69,7 @@ void Session::Frame()
         throw GameQuit();
     Application::Step(1.0 / fps);
     FailOnEscapedException();
+    afterFrame();
 }
 
 void Session::Wait(double seconds)

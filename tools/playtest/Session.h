@@ -36,6 +36,8 @@ public:
 
     // For the bots, so that they leave the game's generator alone.
     RandomGenerator random;
+    // May throw, to end the run in that very frame.
+    std::function<void()> afterFrame = [] {};
 
 private:
     // Makes the window a member that can be built late.
