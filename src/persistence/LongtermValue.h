@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/helpers/SavedCount.h"
 #include "persistence/LongtermStore.h"
 
 namespace sawline {
 
-// A long-term int or bool that is read from the disk once, at its first use, and written at every Set.
+// A long-term count or flag that is read from the disk once, at its first use, and written at every Set.
 template<class T>
     requires std::same_as<T, int> || std::same_as<T, bool>
 class LongtermValue {
@@ -20,7 +21,7 @@ public:
             if constexpr (std::same_as<T, bool>)
                 value = LongtermStore::GetBool(longtermModule, key, defaultValue);
             else
-                value = LongtermStore::GetInt(longtermModule, key, defaultValue);
+                value = SavedCount(LongtermStore::GetInt(longtermModule, key, defaultValue));
         }
         return *value;
     }

@@ -96,6 +96,7 @@ void PersistenceManager::Initialize()
     Cache cache;
     const bool isLoaded =
         Attempt([&] { FilesProcessor::LoadCache(cache, cacheType); }, "[Persistence] Failed to load cache");
+    cache.ClampValues();
 
     for (const Ref<IOrderable>& entry : persistentObjects) {
         if (auto* receiver = dynamic_cast<ILongtermInitializationReceiver*>(entry.Get()))

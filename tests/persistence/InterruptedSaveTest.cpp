@@ -133,6 +133,19 @@ TEST_P(InterruptedSave, LeavesTheOldStateOrTheNew)
 INSTANTIATE_TEST_SUITE_P(, InterruptedSave,
                          testing::Values(Mishap::ProcessStops, Mishap::DiskStaysFull, Mishap::DiskIsFullOnce));
 
+using InterruptedDeletion = InterruptedSave;
+
+TEST_F(InterruptedDeletion, BringsNoOlderCacheBack)
+{
+    StartWithSaves(2);
+    files.beforeChange = [count = 0](const FileSystem::Path&) mutable {
+        if (count++ == 1)
+            throw ProcessStopped();
+    };
+    EXPECT_THROW(FilesProcessor::DeleteCache(CacheType::Main), ProcessStopped);
+    ExpectNextStartLoads(2);
+}
+
 using LongInterruptedSave = InterruptedSave;
 
 TEST_F(LongInterruptedSave, AFailedSaveFollowedByAStoppedOneLosesNothing)

@@ -67,6 +67,11 @@ void Preferences::SetString(std::string_view key, std::string value)
     Set(key, std::move(value));
 }
 
+void Preferences::Increment(std::string_view key)
+{
+    Set(key, std::min(GetInt(key), std::numeric_limits<int>::max() - 1) + 1);
+}
+
 void Preferences::DeleteKey(std::string_view key)
 {
     isChanged |= values.erase(std::string(key)) > 0;
@@ -105,7 +110,7 @@ void Preferences::Load()
     for (const auto& [key, value] : *members) {
         if (const auto* whole = value.As<int64_t>())
             values[key] = static_cast<int>(*whole);
-        else if (const auto* number = value.As<double>())
+        else if (const auto* number = value.As<double>(); number && std::isfinite(static_cast<float>(*number)))
             values[key] = static_cast<float>(*number);
         else if (const auto* text = value.As<std::string>())
             values[key] = *text;

@@ -25,6 +25,8 @@ public:
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
+    // Adds one to an int, unless it is the largest.
+    void Increment(std::string_view key);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

@@ -14,6 +14,9 @@ public:
     EconomyState economyState;
     EnvironmentState environmentState;
 
+    // A damaged or edited file can hold any number. This brings each to the nearest that a level can be built from.
+    void ClampValues();
+
 private:
     std::span<const Slot> Slots() const override;
 };

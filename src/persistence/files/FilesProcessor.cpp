@@ -66,10 +66,11 @@ void FilesProcessor::LoadCache(ModulesContainer& cache, CacheType cacheType)
     stored.GatherInLatest();
 }
 
+// In every deletion Backup goes first: left alone, it would bring an older state back.
 void FilesProcessor::DeleteCache(CacheType cacheType)
 {
-    Group(Latest, cacheType).DeleteAll();
     Group(Backup, cacheType).DeleteAll();
+    Group(Latest, cacheType).DeleteAll();
 }
 
 void FilesProcessor::SaveLongtermJson(Module longtermModule, std::string_view key, JsonValue value)
@@ -103,7 +104,6 @@ bool FilesProcessor::ExistsLongterm(Module longtermModule, std::string_view key)
     return Group(Latest, longtermModule).Has(key) || Group(Backup, longtermModule).Has(key);
 }
 
-// Backup goes first: left alone, it would bring an older value back.
 void FilesProcessor::DeleteLongterm(Module longtermModule, std::string_view key)
 {
     Group(Backup, longtermModule).Delete(key);
@@ -112,8 +112,8 @@ void FilesProcessor::DeleteLongterm(Module longtermModule, std::string_view key)
 
 void FilesProcessor::DeleteStorage(StorageType type)
 {
-    Platform::Files().DeleteFolder(StorageFolder(Latest, type));
     Platform::Files().DeleteFolder(StorageFolder(Backup, type));
+    Platform::Files().DeleteFolder(StorageFolder(Latest, type));
 }
 
 } // namespace sawline

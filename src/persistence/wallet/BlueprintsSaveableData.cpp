@@ -1,5 +1,6 @@
 #include "persistence/wallet/BlueprintsSaveableData.h"
 
+#include "core/helpers/SavedCount.h"
 #include "engine/assets/JsonWriter.h"
 #include "persistence/wallet/BlueprintsConfigsContainer.h"
 
@@ -55,6 +56,8 @@ JsonValue BlueprintsSaveableData::ToJson() const
 void ReadJson(const JsonReader& reader, BlueprintsSaveableData& data)
 {
     ReadJson(reader.Member(listMember), data.blueprints);
+    for (Blueprint& blueprint : data.blueprints)
+        blueprint.amount = SavedCount(blueprint.amount);
 }
 
 } // namespace sawline

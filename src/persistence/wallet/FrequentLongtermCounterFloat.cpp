@@ -31,7 +31,7 @@ void FrequentLongtermCounterFloat::ReportSpend(std::string source, float fromVal
 
 void FrequentLongtermCounterFloat::LoadFromSaves()
 {
-    value = LongtermStore::GetFloat(Module::Inventory, saveKey, 0);
+    value = std::max(0.0f, LongtermStore::GetFloat(Module::Inventory, saveKey, 0));
 }
 
 void FrequentLongtermCounterFloat::Save() const

@@ -10,7 +10,7 @@ namespace sawline {
 
 namespace {
 
-constexpr int noLevelYet = -1;
+constexpr int noLevelYet = 0;
 constexpr auto activeLoopBeforeMigrationKey = "activeLoopBeforeMigration";
 
 LongtermValue<int> activeLevel(Module::UserMetrics, "activeLevel", noLevelYet);

@@ -135,7 +135,7 @@ void ADS::OnAdWarningBreak()
 
 void ADS::OnInterstitialHidden()
 {
-    Platform::Prefs().SetInt(interstitialsCountKey, InterstitialsCount() + 1);
+    Platform::Prefs().Increment(interstitialsCountKey);
 }
 
 void ADS::OnRewardedAdDisplayFailed()
@@ -148,7 +148,7 @@ void ADS::OnRewardedAdHidden()
 {
     const std::function<void()> reward = std::exchange(cachedRewardAction, nullptr);
     if (rewarded.IsAdWatched()) {
-        Platform::Prefs().SetInt(rewardsCountKey, RewardsCount() + 1);
+        Platform::Prefs().Increment(rewardsCountKey);
         RestartInterstitialTimer();
         if (reward)
             Guarded("an ad's reward", reward);

@@ -139,9 +139,9 @@ void ReportTimestamp(int timestamp)
 void ReportResourceSold(bool isSaleAuto)
 {
     Preferences& prefs = Platform::Prefs();
-    prefs.SetInt(salesTotalKey, prefs.GetInt(salesTotalKey) + 1);
+    prefs.Increment(salesTotalKey);
     if (isSaleAuto)
-        prefs.SetInt(salesAutoKey, prefs.GetInt(salesAutoKey) + 1);
+        prefs.Increment(salesAutoKey);
 }
 
 void ReportTutorialComplete(TutorialType tutorialType)

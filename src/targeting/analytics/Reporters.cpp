@@ -1,5 +1,7 @@
 #include "targeting/analytics/Reporters.h"
 
+#include "engine/math/Math.h"
+#include "core/helpers/SavedCount.h"
 #include "core/config/ServicesConfig.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -51,7 +53,7 @@ int SessionReporter::SessionNumber()
 
 void SessionReporter::OnRuntimeInitialized()
 {
-    Platform::Prefs().SetInt(sessionNumberKey, SessionNumber() + 1);
+    Platform::Prefs().Increment(sessionNumberKey);
 }
 
 bool InstallReporter::IsInstallReported()
@@ -74,10 +76,10 @@ float TimestampReporter::TimestampTimer()
 
 void TimestampReporter::OnFrame()
 {
-    const int before = static_cast<int>(timer);
+    const int before = SavedCount(TruncateToInt(timer));
     timer += Time::Delta();
     Platform::Prefs().SetFloat(timestampTimerKey, static_cast<float>(timer));
-    for (int second = before + 1; second <= static_cast<int>(timer); ++second)
+    for (int second = before + 1; second <= SavedCount(TruncateToInt(timer)); ++second)
         if (second % timestampInterval == 0)
             AnalyticsHandler::ReportTimestamp(second);
 }

@@ -6,7 +6,7 @@ namespace sawline {
 
 void TrainMovementConfig::InitializeKestrixVariable()
 {
-    WagonWeight = FloatKX(defaultWagonWeight, "wagonWeight", SetWagonWeight);
+    const FloatKX weight(defaultWagonWeight, "wagonWeight", SetWagonWeight);
 }
 
 } // namespace sawline

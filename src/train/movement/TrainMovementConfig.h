@@ -27,9 +27,10 @@ struct TrainMovementConfig {
     static inline Event<> OnWagonWeightValueChanged;
 
     static void InitializeKestrixVariable();
+    // A weight that no wagon can have gives the default.
     static void SetWagonWeight(float value)
     {
-        WagonWeight = value;
+        WagonWeight = std::isfinite(value) && value >= 0 ? value : defaultWagonWeight;
         OnWagonWeightValueChanged.Raise();
     }
 };
