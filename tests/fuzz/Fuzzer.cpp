@@ -40,7 +40,7 @@ void WriteSeeds(const std::filesystem::path& folder)
 }
 
 // The child hands its coverage back through memory that the two processes share.
-void RunInOwnProcess(const FuzzInput& input)
+void RunInChild(const FuzzInput& input)
 {
     const auto size = static_cast<size_t>(coverageEnd - coverageBegin);
     static void* const shared = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const FuzzInput input = InputOf(data, size);
-    target->startsGame ? RunInOwnProcess(input) : target->run(input);
+    target->startsGame ? RunInChild(input) : target->run(input);
     return 0;
 }
 

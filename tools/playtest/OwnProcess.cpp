@@ -1,29 +1,12 @@
 #include "playtest/OwnProcess.h"
 
 #include "engine/platform/Platform.h"
+#include "playtest/ChildProcess.h"
 #include "playtest/Failure.h"
 
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace sawline::playtest {
-
-namespace {
-
-[[noreturn]] void RunChild(const std::function<JsonValue()>& run, const std::filesystem::path& folder)
-{
-    try {
-        Platform::UseDataFolder(folder / "data");
-        std::ofstream(folder / "result") << run().Write();
-        std::_Exit(EXIT_SUCCESS);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        std::_Exit(EXIT_FAILURE);
-    }
-}
-
-} // namespace
 
 JsonValue RunInOwnProcess(const std::function<JsonValue()>& run)
 {
@@ -31,18 +14,16 @@ JsonValue RunInOwnProcess(const std::function<JsonValue()>& run)
     if (!mkdtemp(folder.data()))
         throw Failure("there is no room for a temporary folder");
 
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0)
-        RunChild(run, folder);
-    int status = EXIT_FAILURE;
-    waitpid(child, &status, 0);
+    const ProcessEnd end = RunInChildProcess([&] {
+        Platform::UseDataFolder(folder + "/data");
+        std::ofstream(folder + "/result") << run().Write();
+    });
 
     std::string result;
     std::getline(std::ifstream(folder + "/result"), result);
     std::filesystem::remove_all(folder);
-    if (status != 0)
-        throw Failure("the game's process failed");
+    if (!end.IsSuccess())
+        throw Failure("the game's process ended with {}", end.ToText());
     return JsonValue::Parse(result);
 }
 
