@@ -32,7 +32,7 @@ while read -r fps minutes levels; do
         echo $((seed * 100 + ++player)) "$fps" "$minutes" "$level"
     done
 done <<'PLAYERS' | xargs -L 1 -P "$jobs" bash -c 'soakOne "$@"' soakOne
-144 25 0 1 3 6
-60 50 0 2 5 9
-15 75 0 4 12 15
+144 12 0 1 3 6
+60 33 0 2 5 9
+15 105 0 4 12 15
 PLAYERS
