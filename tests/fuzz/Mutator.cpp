@@ -72,13 +72,13 @@ JsonValue Mutator::OtherNumber(const JsonValue& number)
         return Chance(0.7f) ? *Pick(fractionEdges) : *number.As<double>() * random.Range(-1.0f, 10.0f);
     if (Chance(0.5f))
         return *Pick(wholeEdges);
-    return Chance(0.5f) ? *whole ^ int64_t{1} << random.Range(0, 11) : *whole % INT32_MAX + random.Range(-8, 9);
+    return Chance(0.5f) ? *whole ^ int64_t { 1 } << random.Range(0, 11) : *whole % INT32_MAX + random.Range(-8, 9);
 }
 
 JsonValue Mutator::AnyValue()
 {
-    const JsonValue values[] = {nullptr,   true, "", JsonValue::Array(), JsonValue::Object(), *Pick(wholeEdges),
-                                INT64_MIN, INT64_MAX, *Pick(fractionEdges)};
+    const JsonValue values[] = {nullptr,           true,      "",        JsonValue::Array(),  JsonValue::Object(),
+                                *Pick(wholeEdges), INT64_MIN, INT64_MAX, *Pick(fractionEdges)};
     return *Pick(values);
 }
 

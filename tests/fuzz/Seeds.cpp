@@ -168,8 +168,9 @@ std::vector<FuzzInput> LegacySeeds(const FuzzInput&)
 
 std::vector<FuzzInput> ServicesSeeds(const FuzzInput& played)
 {
-    const FuzzInput player = With(Select(played, {"Latest/Longterm/UserMetrics/activeLevel", "Latest/Longterm/Inventory/TNT"}),
-                                  {{configReply, soundConfigReply}, {timeReply, soundTimeReply}});
+    const FuzzInput player =
+        With(Select(played, {"Latest/Longterm/UserMetrics/activeLevel", "Latest/Longterm/Inventory/TNT"}),
+             {{configReply, soundConfigReply}, {timeReply, soundTimeReply}});
     return {With(With(player, StateWithVariables(0.5)), {{"KXCache.json", queue}}), player,
             With(Select(played, {"KX"}), StateWithVariables(std::nan("")))};
 }

@@ -112,7 +112,7 @@ void RunLevelCache(const FuzzInput& input)
     for (const ModuleMeta& slot : Cache().Meta()) {
         const ModuleWrapperMeta meta{std::string(slot.type->fullName), slot.version};
         files[CacheFileOf(slot.type->Name())] = fmt::format(R"({{"meta":{},"value":{}}})", ToJson(meta).Write(),
-                                                           ContentOf(input, fmt::format(":{}", slot.type->Name())));
+                                                            ContentOf(input, fmt::format(":{}", slot.type->Name())));
     }
     StoreFiles(files);
     Play(input, 20);
@@ -148,9 +148,12 @@ void RunLegacy(const FuzzInput& input)
 }
 
 constexpr Target targets[] = {
-    {"formats", FormatsSeeds, RunFormats, false}, {"cache", LevelCacheSeeds, RunLevelCache},
-    {"durability", DurabilitySeeds, RunDurability}, {"progress", ProgressSeeds, RunProgress},
-    {"legacy", LegacySeeds, RunLegacy}, {"services", ServicesSeeds, RunProgress},
+    {"formats", FormatsSeeds, RunFormats, false},
+    {"cache", LevelCacheSeeds, RunLevelCache},
+    {"durability", DurabilitySeeds, RunDurability},
+    {"progress", ProgressSeeds, RunProgress},
+    {"legacy", LegacySeeds, RunLegacy},
+    {"services", ServicesSeeds, RunProgress},
 };
 
 } // namespace

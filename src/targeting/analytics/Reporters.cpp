@@ -1,8 +1,8 @@
 #include "targeting/analytics/Reporters.h"
 
-#include "engine/math/Math.h"
-#include "core/helpers/SavedCount.h"
 #include "core/config/ServicesConfig.h"
+#include "core/helpers/SavedCount.h"
+#include "engine/math/Math.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "persistence/wallet/ReportedCounter.h"
