@@ -60,7 +60,7 @@ TEST(InventoryScreen, UpgradesCostWhatARollbackReturns)
 {
     const auto& prices = Config<ItemUpgradesPricesConfig>();
     const int blueprints = prices.GetTotalUpgradeCost(5) - 1;
-    WriteSave({Saved(ItemNames::Saw, Common, 1, 0)}, blueprints);
+    WriteSave({Saved(ItemNames::Saw, Common, 1, 0), Saved(ItemNames::Hammer, Common, 7)}, blueprints);
 
     Play([&](Session& session) {
         const auto left = [] { return BlueprintsStorage::Instance->GetBlueprintCount(ItemType::Saw); };
@@ -81,6 +81,9 @@ TEST(InventoryScreen, UpgradesCostWhatARollbackReturns)
 
         // The count-down is still running, and must not write over the new level.
         RunScript(session, "tap UPGRADE\nwait 1\nexpect \"Lv. 2/10\"");
+        // Nor over that of the item that is shown next.
+        RunScript(session, "tap RollbackItem\ntap ConfirmRollback\ntap Close\nwait 0.1\ntap \"Item Old Hammer\"\n"
+                           "wait 1\nexpect \"Lv. 7/10\"");
     });
 }
 

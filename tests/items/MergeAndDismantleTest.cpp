@@ -5,6 +5,7 @@
 #include "items/blueprints/BlueprintsStorage.h"
 #include "items/equipment/EquipmentController.h"
 #include "items/inventory/ItemView.h"
+#include "items/merge/MergeResultItemView.h"
 #include "playtest/Gestures.h"
 #include "progression/stats/StatsController.h"
 #include "train/pets/Pet.h"
@@ -55,7 +56,10 @@ TEST(Merging, KeepsTheBestLevelAndTheSlotAndRefundsTheOthers)
         EXPECT_FALSE(Owned(4).IsSelected) << "another kind";
         EXPECT_FALSE(Owned(3).IsSelected) << "a fourth";
 
+        const Text& resultLevel = *Scenes::FindFirst<MergeResultItemView>()->itemPlacement.textlevel;
+        EXPECT_EQ(resultLevel.text, "LV.7");
         RunScript(session, "tap MergeSlot1");
+        EXPECT_EQ(resultLevel.text, "LV.3");
         TapCells(session, {3});
         RunScript(session, fmt::format("tap MergeSelected\nexpect x{0} 6\nwait 0.4\ntap Continue\nwait 0.4\n"
                                        "tap Continue\nexpect \"Merge all\"",

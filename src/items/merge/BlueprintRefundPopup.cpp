@@ -74,9 +74,10 @@ Routine BlueprintRefundPopup::BlinkHint() const
 
 BlueprintRefundPopup& BuildBlueprintRefundPopup(SceneObject& parent)
 {
+    constexpr float hintHeight = 80;
     const Frame frame = AddPopup(
         parent, "BlueprintRefundPopup",
-        {.title = "Refund", .size = {1030, 600}, .hasCloseButton = false, .sortingOrder = SortingOrder::revealPopup});
+        {.title = "Refund", .size = {1030, 680}, .hasCloseButton = false, .sortingOrder = SortingOrder::revealPopup});
     auto& popup = frame.object.Add<BlueprintRefundPopup>();
     popup.content = frame.visibility;
     popup.canvasGroup = frame.group;
@@ -85,11 +86,11 @@ BlueprintRefundPopup& BuildBlueprintRefundPopup(SceneObject& parent)
         AddRow(AddShape(frame.content, Shape::Well, Tone::Panel, Place::Top(240)), Place::Fill(), Space::tiny);
     for (size_t i = 0; i < Config<BlueprintsConfigsContainer>().blueprintsConfigs.size(); ++i)
         popup.refundBlueprintViews.push_back(AddBlueprintTile(row, Place::Sized(Vec2(168))));
-    AddLabel(frame.content, "You get back the blueprints that went into the other items.", Place::Bottom(144),
+    AddLabel(frame.content, "You get back the blueprints that went into the other items.", Place::Bottom(144, {.bottom = hintHeight}),
              {TextRole::Paragraph});
 
-    popup.exitText = AddLabel(frame.window, "Tap to continue", Place::At(Anchor::bottom, {800, 90}, {0, -Space::huge}),
-                              {TextRole::Heading});
+    popup.exitText = AddLabel(frame.content, "Tap to continue", Place::Bottom(hintHeight),
+                              {TextRole::Label, Anchor::center, TextFinish::Gold});
     popup.exitButton = AddRectWith<Button>(frame.object, "Continue", Place::Fill());
     return popup;
 }

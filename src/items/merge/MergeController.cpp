@@ -13,21 +13,6 @@
 
 namespace sawline {
 
-namespace {
-
-// The result takes the highest level, and the slot of the last input that is worn.
-ItemCreationSetup GetItemCreationSetup(const ItemList& items)
-{
-    const Item& best = HighestLevelItem(items);
-    ItemCreationSetup setup{ItemConfig::GetNextRarityType(best.ItemRarity()), best.ItemType(), best.ItemLevel()};
-    for (const auto& item : items)
-        if (item->IsEquipped())
-            setup.EquipSlotIndex = item->itemData.EquipState;
-    return setup;
-}
-
-} // namespace
-
 void MergeController::OnFirstFrame()
 {
     itemController->OnMergeSlotRequested.Subscribe(*this, &MergeController::TryIncludeItemToMergeSlot);
@@ -40,8 +25,11 @@ void MergeController::TryIncludeItemToMergeSlot(Item& item, const std::function<
     if (target == mergeSlots.end())
         return;
     (*target)->IncludeItemToSlot(item);
-    if (target == mergeSlots.begin())
+    if (target == mergeSlots.begin()) {
+        mergeResultItemView->SetMergeResultItem(item);
         mergePanel->UpdateItemsContentPosition();
+    }
+    mergeResultItemView->TryIncreaseItemLevel(item.ItemLevel());
     itemSelectedCallback();
     RefreshPreview();
 }
@@ -53,6 +41,7 @@ void MergeController::TryExcludeItemFromMergeSlot(Item& item)
     if (slotIndex == 0)
         return CleanUpMergeSlots();
     itemController->UpdateItemsMergeability(true);
+    UpdateResultItemLevel();
     RefreshPreview();
 }
 
@@ -85,6 +74,11 @@ ItemList MergeController::ItemsInMergeSlots() const
     return items;
 }
 
+void MergeController::UpdateResultItemLevel() const
+{
+    mergeResultItemView->SetItemLevelForced(HighestLevelItem(ItemsInMergeSlots()).ItemLevel());
+}
+
 void MergeController::RefreshPreview() const
 {
     const ItemList inputs = ItemsInMergeSlots();
@@ -92,7 +86,6 @@ void MergeController::RefreshPreview() const
         mergeResultItemView->CleanResult();
         mergeInfoView->HandleMergeGroupClear();
     } else {
-        mergeResultItemView->SetMergeResultItem(HighestLevelItem(inputs));
         mergeResultItemView->UpdateMergeIndicators(inputs.size());
         mergeInfoView->HandleMergeItemsGroupChange(HighestLevelItem(inputs));
     }
@@ -111,7 +104,7 @@ ItemList MergeController::Merge(const std::vector<MergeableItemGroup>& groups) c
         const ItemList refundableItems = group.GetRefundableItems();
         refund.AddBlueprintRefundItems(refundableItems);
         // Made before the merge takes the worn inputs off.
-        const ItemCreationSetup setup = GetItemCreationSetup(group.Items);
+        const ItemCreationSetup setup = mergeResultItemView->GetItemCreationSetup(group.Items);
         itemController->CreateNewMergedItem(group.Items, setup, group.Items.front()->ItemID(), setup.ItemLevel,
                                             BlueprintRefundController::GetRefundBlueprintsAmount(refundableItems));
         createdItems.push_back(itemController->LastCreatedItem);

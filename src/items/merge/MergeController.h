@@ -39,6 +39,7 @@ public:
 private:
     void OnFirstFrame() override;
     ItemList ItemsInMergeSlots() const;
+    void UpdateResultItemLevel() const;
     void RefreshPreview() const;
     // Gives the results.
     ItemList Merge(const std::vector<MergeableItemGroup>& groups) const;

@@ -1,15 +1,42 @@
 #include "items/merge/MergeResultItemView.h"
 
+#include "items/merge/MergeableItemGroup.h"
 #include "items/model/ItemOrders.h"
 #include "ui/kit/Kit.h"
 
+#include <fmt/core.h>
+
 namespace sawline {
 
-void MergeResultItemView::SetMergeResultItem(const Item& bestItem) const
+namespace {
+
+ItemCreationSetup NextRarityOf(const Item& item)
 {
-    itemPlacement.Show(bestItem.itemConfig, ItemConfig::GetNextRarityType(bestItem.ItemRarity()),
-                       bestItem.CurrentLevelText());
+    return {ItemConfig::GetNextRarityType(item.ItemRarity()), item.ItemType(), item.ItemLevel()};
+}
+
+} // namespace
+
+const ItemCreationSetup& MergeResultItemView::GetItemCreationSetup(const ItemList& items)
+{
+    setup = NextRarityOf(HighestLevelItem(items));
+    for (const auto& item : items)
+        if (item->IsEquipped())
+            UpdateItemCreationSetup(item->itemData.EquipState);
+    return setup;
+}
+
+void MergeResultItemView::SetMergeResultItem(const Item& item)
+{
+    setup = NextRarityOf(item);
+    itemPlacement.Show(item.itemConfig, setup.ItemRarity, item.CurrentLevelText());
     activeBackground->SetActive(true);
+}
+
+void MergeResultItemView::SetItemLevelForced(int level)
+{
+    setup.ItemLevel = level;
+    itemPlacement.textlevel->text = fmt::format("LV.{0}", level);
 }
 
 void MergeResultItemView::CleanResult() const

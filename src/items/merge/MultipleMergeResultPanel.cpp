@@ -6,6 +6,7 @@
 #include "items/merge/BlueprintRefundPopup.h"
 #include "items/widgets/GridSizeController.h"
 #include "items/widgets/UIContentSizeFitter.h"
+#include "ui/panels/PopTransition.h"
 
 namespace sawline {
 
@@ -29,14 +30,8 @@ void MultipleMergeResultPanel::TryShow(const ItemList& items)
 {
     appearObjects.SetScale(0);
     skipAnimationButton->Object().SetActive(true);
-    for (const auto& item : items) {
-        MergedItemView& view = MergeItemViewsPool::Instance()->Get();
-        view.Object().SetParent(*itemsParent, Keep::LocalPlacement);
-        view.GetTransform().SetLocalScale(0);
-        view.Refresh(*item, false);
-        mergedItemViews.emplace_back(view);
-    }
-
+    for (const auto& item : items)
+        AddToGrid(MergeItemViewsPool::Instance()->Get()).Refresh(*item, false);
     UIPanel::TryShow();
     mergePanel->TryHide();
     ExpandContentBackground(gridSizeController->itemsInRowCount);
@@ -68,6 +63,19 @@ void MultipleMergeResultPanel::SkipAnimation()
     appearObjects.SetScale(1);
 }
 
+MergedItemView& MultipleMergeResultPanel::CreateItemView()
+{
+    return AddToGrid(Instantiate(BuildMergedItemView, *itemsParent));
+}
+
+MergedItemView& MultipleMergeResultPanel::AddToGrid(MergedItemView& view)
+{
+    view.Object().SetParent(*itemsParent, Keep::LocalPlacement);
+    view.GetTransform().SetLocalScale(0);
+    mergedItemViews.emplace_back(view);
+    return view;
+}
+
 Routine MultipleMergeResultPanel::AppearRoutine()
 {
     co_await Seconds(startDelay);
@@ -78,11 +86,8 @@ Routine MultipleMergeResultPanel::AppearRoutine()
             ExpandContentBackground(i + perRow);
         }
         AudioService::Instance->PlaySfx(SfxTypeID::MultipleMergedItemAppear);
-        for (float progress : Steps(tileDuration)) {
-            mergedItemViews[i]->GetTransform().SetLocalScale(VTween::OutBack(progress, 4));
-            mergedItemViews[i]->ChangeLootAlpha(VTween::OutSine(progress));
-            co_await NextFrame();
-        }
+        const MergedItemView& view = *mergedItemViews[i];
+        co_await PopAndFadeIn(view.mergeViewGroup, view.GetTransform(), {tileDuration, 4, VTween::OutSine});
     }
     skipAnimationButton->Object().SetActive(false);
     co_await appearObjects.AppearRoutine(2.5f);

@@ -32,11 +32,14 @@ public:
     void TryHide() override;
     // Shows everything at once, and leaves the refund popup out.
     void SkipAnimation();
+    // One more tile at the end of the grid, built anew and at scale 0. It joins the pool when the screen closes.
+    MergedItemView& CreateItemView();
 
 private:
     using UIPanel::TryShow;
 
     void OnFirstFrame() override;
+    MergedItemView& AddToGrid(MergedItemView& view);
     Routine AppearRoutine();
 
     int ItemsRowCount(int itemsCount) const;

@@ -13,20 +13,19 @@ const Vec2 animatedSpeeds{0.1f, 5}; // of a pet whose animation plays slowest an
 
 } // namespace
 
-void Pet::Setup(const PetSkinData& skin, const PetSurroundings& surroundings, const PetConfig& config)
+void Pet::Setup(ChasingType chasingType, FollowZoneType followZoneType, const PetSkinData& skin, const PetSurroundings& surroundings, const PetConfig& config)
 {
     SkinType = skin.SkinType;
     trainMovementController = surroundings.trainMovementController;
     animator = skin.Build(skin.SkinPrefab, Object(), Material::Standard());
-
-    if (skin.PetType == PetType::Air) {
-        pathFinder.emplace(surroundings, FollowZoneType::OutsideTrack, config);
-        chaser = std::make_unique<PetChaserWithSpeed>(GetTransform(), *pathFinder, *trainMovementController);
+    if (skin.PetType == PetType::Air)
         animator->GetTransform().SetLocalPosition(Axis::up * flightHeight);
-    } else {
-        pathFinder.emplace(surroundings, FollowZoneType::InsideTrack, config);
+
+    pathFinder.emplace(surroundings, followZoneType, config);
+    if (chasingType == ChasingType::WithSpeed)
+        chaser = std::make_unique<PetChaserWithSpeed>(GetTransform(), *pathFinder, *trainMovementController);
+    else
         chaser = std::make_unique<PetChaserWithDamping>(GetTransform(), *pathFinder, *trainMovementController);
-    }
 }
 
 void Pet::OnFrame()

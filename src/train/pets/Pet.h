@@ -7,12 +7,14 @@
 
 namespace sawline {
 
+enum class ChasingType { WithSpeed, WithDamping };
+
 // An animal that keeps the train company: a land pet runs inside the loop, an air pet flies over the field outside it.
 class Pet : public Component {
 public:
     PetSkinType SkinType = PetSkinType::Cat;
 
-    void Setup(const PetSkinData& skin, const PetSurroundings& surroundings, const PetConfig& config);
+    void Setup(ChasingType chasingType, FollowZoneType followZoneType, const PetSkinData& skin, const PetSurroundings& surroundings, const PetConfig& config);
     void SwapConfig(const PetConfig& config) { pathFinder->config = &config; }
 
 private:

@@ -51,7 +51,7 @@ private:
     Vec3 Fly(Vec3 position);
     Vec3 Glide(Vec3 position);
 
-    bool lastFrameWasAccelerating = false;
+    bool lastFrameWasAccelerating = true; // so that a new pet works out a time for its first glide too
     float catchUpTime = 0;
     float currentMoveSpeed = 0;
 };

@@ -9,6 +9,21 @@
 
 namespace sawline {
 
+namespace {
+
+std::pair<ChasingType, FollowZoneType> BehaviourOf(PetType type)
+{
+    switch (type) {
+    case PetType::Land:
+        return {ChasingType::WithDamping, FollowZoneType::InsideTrack};
+    case PetType::Air:
+        return {ChasingType::WithSpeed, FollowZoneType::OutsideTrack};
+    }
+    throw std::invalid_argument("Trying to create unsupported pet type");
+}
+
+} // namespace
+
 void PetsManager::AddPet(PetSkinType skinType, int orderIndex)
 {
     const PetSkinData& skin = Config<PetSkinsConfig>().GetPetSkinData(skinType);
@@ -34,13 +49,20 @@ void PetsManager::RemovePet(PetSkinType skinType, int slotIndex)
 const PetConfig& PetsManager::GetCompatibleConfig(PetType type, size_t orderIndex)
 {
     const PetOrderConfig& configs = Config<PetOrderConfig>();
-    return (type == PetType::Air ? configs.airPetConfigs : configs.landPetConfigs).at(orderIndex);
+    switch (type) {
+    case PetType::Land:
+        return configs.landPetConfigs.at(orderIndex);
+    case PetType::Air:
+        return configs.airPetConfigs.at(orderIndex);
+    }
+    throw std::invalid_argument("Trying to get unsupported pet config");
 }
 
 Pet& PetsManager::CreatePet(const PetSkinData& skin) const
 {
     auto& pet = petsParent->AddChildWith<Pet>("Pet");
-    pet.Setup(skin, surroundings, GetCompatibleConfig(skin.PetType, 0));
+    const auto [chasingType, followZoneType] = BehaviourOf(skin.PetType);
+    pet.Setup(chasingType, followZoneType, skin, surroundings, GetCompatibleConfig(skin.PetType, 0));
     return pet;
 }
 

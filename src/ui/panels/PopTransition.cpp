@@ -25,4 +25,15 @@ Routine PopIn(Ref<Transform> scaled, float duration, float amplitude)
     }
 }
 
+Routine PopAndFadeIn(Ref<CanvasGroup> group, Ref<Transform> scaled, PopInStyle style)
+{
+    for (float time : Phase(style.duration)) {
+        scaled->SetLocalScale(style.size * VTween::OutBack(time, style.amplitude));
+        group->alpha = style.fade(time);
+        co_await NextFrame();
+    }
+    scaled->SetLocalScale(style.size);
+    group->alpha = 1;
+}
+
 } // namespace sawline

@@ -13,4 +13,14 @@ Routine PopTransition(TransitionType type, Ref<CanvasGroup> group, Ref<Transform
 // Grows something from nothing, a little beyond its size and back.
 Routine PopIn(Ref<Transform> scaled, float duration = 0.25f, float amplitude = 3);
 
+struct PopInStyle {
+    float duration;
+    float amplitude;
+    float (*fade)(float); // the curve of the alpha
+    float size = 1;       // at the end
+};
+
+// The same while its group fades in. It ends in the frame in which the time is up, so that a row of them has no gaps.
+Routine PopAndFadeIn(Ref<CanvasGroup> group, Ref<Transform> scaled, PopInStyle style);
+
 } // namespace sawline

@@ -3,6 +3,7 @@
 #include "core/audio/AudioService.h"
 #include "core/motion/Progress.h"
 #include "core/motion/VTween.h"
+#include "ui/panels/PopTransition.h"
 
 namespace sawline {
 
@@ -13,14 +14,9 @@ constexpr float popInDuration = 0.2f;
 constexpr float shineDuration = 0.6f;
 constexpr float overshoot = 2;
 
-Routine PopIn(Ref<CanvasGroup> group, Ref<Transform> scaled, float (*fade)(float) = VTween::OutQuart)
+Routine Reveal(Ref<CanvasGroup> group, Ref<Transform> scaled, float (*fade)(float) = VTween::OutQuart)
 {
-    for (float time : Phase(popInDuration)) {
-        scaled->SetLocalScale(VTween::OutBack(time, overshoot));
-        group->alpha = fade(time);
-        co_await NextFrame();
-    }
-    scaled->SetLocalScale(1);
+    co_await PopAndFadeIn(group, scaled, {popInDuration, overshoot, fade});
     WinPanelAnimator::SetActiveCanvasGroup(*group, true);
 }
 
@@ -47,19 +43,19 @@ Routine WinPanelAnimator::Appear()
 {
     co_await FlyIn();
     AudioService::Instance->PlaySfx(SfxTypeID::MultipleMergedItemAppear);
-    co_await PopIn(levelCompleteGroup, levelCompleteGroup->GetTransform());
+    co_await Reveal(levelCompleteGroup, levelCompleteGroup->GetTransform());
     AudioService::Instance->PlaySfx(SfxTypeID::MultipleMergedItemAppear);
-    co_await PopIn(rewardGroup, rewardTextTransform);
+    co_await Reveal(rewardGroup, rewardTextTransform);
 
     rewardsContent->SetActive(true);
     for (const LevelRewardView* view : rewards) {
         view->Object().SetActive(true);
         view->Vfx->Play();
         AudioService::Instance->PlaySfx(SfxTypeID::x10LootboxItemPlacement);
-        co_await PopIn(view->CanvasGroup, view->GetTransform(), VTween::OutQuint);
+        co_await Reveal(view->CanvasGroup, view->GetTransform(), VTween::OutQuint);
     }
 
-    co_await PopIn(claimButtonGroup, claimButtonGroup->GetTransform());
+    co_await Reveal(claimButtonGroup, claimButtonGroup->GetTransform());
     co_await SweepShine();
 }
 

@@ -8,6 +8,7 @@
 #include "items/lootbox/show/LootboxPanelExitController.h"
 #include "items/model/ItemIcons.h"
 #include "ui/kit/Kit.h"
+#include "ui/panels/PopTransition.h"
 
 namespace sawline {
 
@@ -203,11 +204,7 @@ Routine SingleItemLootboxPanel::PopIn(Ref<LootView> card)
     }
 
     const float size = card->IsBlueprint() ? closingBlueprintSize : closingItemSize;
-    for (float progress : Steps(popInDuration)) {
-        card->GetTransform().SetLocalScale(size * VTween::OutBack(progress, 4));
-        card->ChangeLootAlpha(VTween::OutSine(progress));
-        co_await NextFrame();
-    }
+    co_await PopAndFadeIn(card->lootViewCanvasGroup, card->GetTransform(), {popInDuration, 4, VTween::OutSine, size});
 }
 
 SingleItemLootboxPanel& BuildSingleItemLootboxPanel(SceneObject& parent)

@@ -1,7 +1,7 @@
 #include "items/shop/redirects/TutorialDependantUI.h"
 
-#include "core/motion/Progress.h"
 #include "core/motion/VTween.h"
+#include "ui/panels/PopTransition.h"
 #include "ui/tutorials/sequence/TutorialProvider.h"
 #include "ui/tutorials/train/UpgradeTutorials.h"
 
@@ -31,11 +31,7 @@ void TutorialDependantUI::OnFirstFrame()
 
 Routine TutorialDependantUI::PopIn()
 {
-    for (float time : Phase(popInDuration)) {
-        GetTransform().SetLocalScale(VTween::OutBack(time, 3));
-        canvasGroup->alpha = VTween::OutCubic(time);
-        co_await NextFrame();
-    }
+    co_await PopAndFadeIn(canvasGroup, GetTransform(), {popInDuration, 3, VTween::OutCubic});
     SetActive(true);
 }
 
