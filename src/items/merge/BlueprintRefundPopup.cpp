@@ -86,8 +86,8 @@ BlueprintRefundPopup& BuildBlueprintRefundPopup(SceneObject& parent)
         AddRow(AddShape(frame.content, Shape::Well, Tone::Panel, Place::Top(240)), Place::Fill(), Space::tiny);
     for (size_t i = 0; i < Config<BlueprintsConfigsContainer>().blueprintsConfigs.size(); ++i)
         popup.refundBlueprintViews.push_back(AddBlueprintTile(row, Place::Sized(Vec2(168))));
-    AddLabel(frame.content, "You get back the blueprints that went into the other items.", Place::Bottom(144, {.bottom = hintHeight}),
-             {TextRole::Paragraph});
+    AddLabel(frame.content, "You get back the blueprints that went into the other items.",
+             Place::Bottom(144, {.bottom = hintHeight}), {TextRole::Paragraph});
 
     popup.exitText = AddLabel(frame.content, "Tap to continue", Place::Bottom(hintHeight),
                               {TextRole::Label, Anchor::center, TextFinish::Gold});

@@ -13,7 +13,8 @@ const Vec2 animatedSpeeds{0.1f, 5}; // of a pet whose animation plays slowest an
 
 } // namespace
 
-void Pet::Setup(ChasingType chasingType, FollowZoneType followZoneType, const PetSkinData& skin, const PetSurroundings& surroundings, const PetConfig& config)
+void Pet::Setup(ChasingType chasingType, FollowZoneType followZoneType, const PetSkinData& skin,
+                const PetSurroundings& surroundings, const PetConfig& config)
 {
     SkinType = skin.SkinType;
     trainMovementController = surroundings.trainMovementController;

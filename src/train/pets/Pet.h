@@ -14,7 +14,8 @@ class Pet : public Component {
 public:
     PetSkinType SkinType = PetSkinType::Cat;
 
-    void Setup(ChasingType chasingType, FollowZoneType followZoneType, const PetSkinData& skin, const PetSurroundings& surroundings, const PetConfig& config);
+    void Setup(ChasingType chasingType, FollowZoneType followZoneType, const PetSkinData& skin,
+               const PetSurroundings& surroundings, const PetConfig& config);
     void SwapConfig(const PetConfig& config) { pathFinder->config = &config; }
 
 private:
