@@ -27,14 +27,17 @@ sawline_tests(engine_tests engine ${engineTests})
 sawline_sources(coreTests tests/core)
 sawline_tests(core_tests core ${coreTests})
 
-# Every build compiles the fuzzer and tests its targets. Only the fuzz preset links it.
+# Every build compiles the fuzz targets and tests them. Only the fuzz preset builds the fuzzer's driver, which needs
+# libFuzzer's coverage sections.
 sawline_sources(fuzzSources tests/fuzz)
 list(FILTER fuzzSources EXCLUDE REGEX "Test\\.cpp$")
+set(fuzzDriver tests/fuzz/Fuzzer.cpp)
+list(REMOVE_ITEM fuzzSources ${fuzzDriver})
 sawline_library(fuzzing ${fuzzSources})
 target_include_directories(fuzzing PUBLIC tests)
 target_link_libraries(fuzzing PUBLIC tooling)
 if(SAWLINE_FUZZ)
-    sawline_executable(fuzzer ${PROJECT_BINARY_DIR}/empty.cpp)
+    sawline_executable(fuzzer ${fuzzDriver})
     target_link_libraries(fuzzer PRIVATE fuzzing)
     target_link_options(fuzzer PRIVATE -fsanitize=fuzzer)
 endif()
@@ -42,6 +45,7 @@ endif()
 sawline_sources(gameTests tests)
 list(FILTER gameTests EXCLUDE REGEX "^tests/(engine|core|support)/")
 list(REMOVE_ITEM gameTests ${fuzzSources})
+list(REMOVE_ITEM gameTests ${fuzzDriver})
 sawline_tests(game_tests fuzzing ${gameTests})
 
 file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.txt)
