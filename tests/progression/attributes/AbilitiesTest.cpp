@@ -3,6 +3,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "engine/scene/Scenes.h"
 #include "persistence/wallet/Inventory.h"
+#include "progression/abilities/AbilitiesConfig.h"
 #include "progression/abilities/FortuneWheel.h"
 #include "progression/abilities/LightningPath.h"
 #include "progression/events/ResourceTileEventBus.h"
@@ -127,7 +128,17 @@ TEST_F(Abilities, WheelLightsTheFirstSawOnEveryFifthPassAndLeavesWithItsAttribut
     EXPECT_FALSE(wheel.visual->IsActiveInHierarchy());
     Add(attribute);
     int firesCount = 0;
-    Saw().OnBurnedObject.SubscribeForever([&] { ++firesCount; });
+    std::shared_ptr<ResourceTile> firstBurned;
+    double hpWhenLit = 0;
+    double hpWhenOut = -1; // until the fire is out
+    Saw().OnBurnedObject.SubscribeForever([&](IBurnable& target) {
+        if (firesCount++ > 0)
+            return;
+        firstBurned = Share(dynamic_cast<ResourceTile&>(target));
+        hpWhenLit = firstBurned->Hp();
+        target.OnBurnFinished.SubscribeForever([&] { hpWhenOut = firstBurned->Hp(); });
+    });
+    const double burnTotal = Locomotive::Instance->GetTotalDamage() * attribute.StatModificationData.Value;
     TrainMovementController::Instance->ChangeAutoMovementState(true);
 
     for (int pass = 1; pass <= 10; ++pass) {
@@ -137,6 +148,10 @@ TEST_F(Abilities, WheelLightsTheFirstSawOnEveryFifthPassAndLeavesWithItsAttribut
         session.Wait(0.5);
         EXPECT_NEAR(std::remainder(wheel.wheel->LocalEulerAngles().y - 72.0 * pass, 360), 0, 0.01) << pass;
     }
+
+    // The fire comes in equal whole hits, and stops when the tile is gone.
+    const int hits = Config<AbilitiesConfig>().burningCircle.burningData.DamageCallsCount;
+    EXPECT_DOUBLE_EQ(hpWhenLit - hpWhenOut, std::min(hpWhenLit, hits * std::ceil(burnTotal / hits)));
 
     Remove(attribute);
     EXPECT_FALSE(wheel.visual->IsActiveInHierarchy());

@@ -128,6 +128,17 @@ TEST_F(AttributeRules, UnlimitedBonusPilesUpAndShowsOnlyBriefly)
     EXPECT_EQ(Bonus(StatType::Damage), 1.5f);
 }
 
+// The station credits a sale right after announcing it, so a bonus without duration must still be on then.
+TEST_F(AttributeRules, BonusForOneSaleHoldsForThatSaleAndNoLonger)
+{
+    Add(Certain("GoodDeal1"));
+    Fire(TriggerType::SellResources);
+    EXPECT_NEAR(Bonus(StatType::Income), Named("GoodDeal1").StatModificationData.Value, 1e-6);
+    session.Frame();
+    session.Frame();
+    EXPECT_EQ(Bonus(StatType::Income), 0);
+}
+
 TEST_F(AttributeRules, FirstStrikeAddsToTheHitOnAnUntouchedTileOnly)
 {
     Add(Named("FirstStrike1"));
