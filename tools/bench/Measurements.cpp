@@ -1,13 +1,17 @@
 #include "bench/Measurements.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/canvas/InterfaceView.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
+#include "items/model/ItemConfigCatalog.h"
 #include "pace/Pace.h"
+#include "persistence/LongtermStore.h"
 #include "persistence/wallet/Inventory.h"
 #include "playtest/Bot.h"
 #include "playtest/Failure.h"
+#include "playtest/Gestures.h"
 #include "playtest/Interface.h"
 #include "progression/features/FeaturesUnlocker.h"
 #include "progression/levels/ProgressTracker.h"
@@ -33,6 +37,7 @@ using playtest::Session;
 constexpr int heavyCollectables = 5000;
 constexpr int heavyFrames = 3600;
 constexpr double secondsBetweenDrawings = 5;
+constexpr int richInventoryItems = 500;
 
 const playtest::SessionOptions withoutTutorials{.settings = {"GameConfig.DisableTutorials=true"}};
 
@@ -95,6 +100,28 @@ void MakeHeavy(Session& session)
     Inventory::Shared().nitroFuel.SetValue(1000);
     playtest::Bot(session).Play(10, [] { return NitroButton::Instance->IsNitroActive(); });
     session.Wait(3);
+}
+
+// Every kind in every rarity below the highest, at assorted levels, none worn.
+void SaveManyItems(int count)
+{
+    const std::vector<ItemConfig>& kinds = Config<ItemConfigCatalog>().ItemStaticDatas;
+    ItemDataWrapper wrapper;
+    for (int i = 0; i < count; ++i) {
+        const ItemData item(static_cast<ItemRarity>(i % 4), 1 + i % 10, ItemData::notEquipped,
+                            kinds[static_cast<size_t>(i) % kinds.size()].itemID);
+        wrapper.saveItemsData.insert(wrapper.saveItemsData.end(), {item.CompressedData(), item.ItemID});
+    }
+    LongtermStore::SetGeneric(Module::Inventory, "ItemsCollection", wrapper);
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::Inventory);
+}
+
+Vec2 PointOf(std::string_view control)
+{
+    const auto target = InterfaceView().FindControl(control);
+    if (!target)
+        throw playtest::Failure("there is no {0} to tap", control);
+    return target->point;
 }
 
 } // namespace
@@ -164,6 +191,43 @@ JsonValue MeasureLevelChanges()
             earlyPages = ResidentPages();
     }
     return JsonValue::Object{{"levelChangeMs", slowest}, {"memoryGrowth", ResidentPages() / earlyPages}};
+}
+
+JsonValue MeasureRichInventory()
+{
+    SaveManyItems(richInventoryItems);
+    Session session(withoutTutorials);
+    playtest::EnterLevel(session);
+    session.Wait(2);
+    session.Screenshot();
+
+    // From the finger's lift to the first picture of the open inventory.
+    playtest::Press(session, PointOf("Inventory"));
+    const double openMs = MillisecondsOf([&] {
+        playtest::Release(session);
+        session.Screenshot();
+    });
+    if (!playtest::IsTextVisible("LV."))
+        throw playtest::Failure("the inventory did not open");
+
+    // Every frame is drawn while a finger flicks the grid up and down.
+    std::vector<double> frames;
+    auto lastFrame = std::chrono::steady_clock::now();
+    session.afterFrame = [&] {
+        session.Screenshot();
+        const auto now = std::chrono::steady_clock::now();
+        frames.push_back(std::chrono::duration<double, std::milli>(now - lastFrame).count());
+        lastFrame = now;
+    };
+    for (int flick = 0; flick < 6; ++flick) {
+        const Vec2 low{270, 150};
+        const Vec2 high{270, 450};
+        playtest::Drag(session, flick % 2 == 0 ? low : high, flick % 2 == 0 ? high : low, 0.3);
+        session.Wait(0.5);
+    }
+    session.afterFrame = [] {};
+    frames.erase(frames.begin());
+    return JsonValue::Object{{"inventoryOpenMs", openMs}, {"inventoryScrollMs", Percentile(frames, 0.5)}};
 }
 
 JsonValue MeasureStart()

@@ -18,6 +18,10 @@ JsonValue MeasureDrawing(int level);
 // Thirty level changes in the order of play: levelChangeMs (the slowest), memoryGrowth.
 JsonValue MeasureLevelChanges();
 
+// A player who owns 500 items opens the inventory and scrolls its grid, every frame drawn: inventoryOpenMs (from
+// the tap to the first picture), inventoryScrollMs (the median frame).
+JsonValue MeasureRichInventory();
+
 // A second process on a folder where consent has been given: startMs.
 JsonValue MeasureStart();
 

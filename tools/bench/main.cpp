@@ -34,9 +34,13 @@ namespace {
 using playtest::RunInOwnProcess;
 
 constexpr std::pair<const char*, double> budgets[] = {
-    {"frameMedianMs", 0.5}, {"frameP99Ms", 2},  {"fieldScaling", 1.5},  {"allocationsPerFrame", 10},
-    {"triangles", 120'000}, {"drawCalls", 150}, {"drawMedianMs", 16.7}, {"startMs", 1000},
-    {"levelChangeMs", 300}, {"saveMs", 5},      {"memoryMb", 100},      {"memoryGrowth", 1.05},
+    {"frameMedianMs", 0.5},   {"frameP99Ms", 2},
+    {"fieldScaling", 1.5},    {"allocationsPerFrame", 10},
+    {"triangles", 120'000},   {"drawCalls", 150},
+    {"drawMedianMs", 16.7},   {"startMs", 1000},
+    {"levelChangeMs", 300},   {"saveMs", 5},
+    {"memoryMb", 100},        {"memoryGrowth", 1.05},
+    {"inventoryOpenMs", 100}, {"inventoryScrollMs", 16.7},
 };
 
 using Figures = OrderedMap<std::string, double>;
@@ -58,6 +62,7 @@ Figures MeasureAll()
 
     Take(figures, RunInOwnProcess(MeasureLevelChanges));
     Take(figures, RunInOwnProcess(MeasureStart));
+    Take(figures, RunInOwnProcess(MeasureRichInventory));
     for (int level = 1; level <= std::ssize(LevelNamesProvider::LevelNames); ++level)
         Take(figures, RunInOwnProcess([level] { return MeasureDrawing(level); }));
     return figures;
