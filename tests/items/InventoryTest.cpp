@@ -1,4 +1,5 @@
 #include "ItemPlay.h"
+#include "core/audio/AudioService.h"
 #include "core/scenes/SceneLoader.h"
 #include "engine/canvas/InterfaceView.h"
 #include "engine/scene/Scenes.h"
@@ -150,6 +151,33 @@ TEST(InventoryScreen, TheStickmanWearsEveryKindAndSwingsBackAfterASpin)
         EXPECT_GT(turn(), 20);
         session.Wait(6);
         EXPECT_LT(turn(), 1);
+    });
+}
+
+TEST(InventoryScreen, ClosingItOrTheShopBringsTheLevelsMusicBack)
+{
+    WriteSave({});
+    Play([](Session& session) {
+        const AudioConfig& audio = Config<AudioConfig>();
+        const AudioClip* levelMusic = audio.AmbientSounds.at(Scenes::ActiveIndex());
+        const auto music = [] {
+            const AudioSource& ambient = *AudioService::Instance->ambientAudioSource;
+            return ambient.IsPlaying() ? ambient.clip : nullptr;
+        };
+        ASSERT_NE(levelMusic, audio.InventorySound);
+
+        // Into a sub-screen and back, then out; and in and out of the shop.
+        const std::pair<const char*, bool> steps[] = {
+            {"wait 2", true},
+            {"tap Merge\nwait 0.5\ntap Close\nwait 2", true},
+            {"tap Close\nwait 2", false},
+            {"tap Shop\nwait 2", true},
+            {"tap Close\nwait 2", false},
+        };
+        for (const auto& [script, isInventoryMusic] : steps) {
+            RunScript(session, script);
+            EXPECT_EQ(music(), isInventoryMusic ? audio.InventorySound : levelMusic) << script;
+        }
     });
 }
 
