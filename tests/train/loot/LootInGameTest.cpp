@@ -8,6 +8,7 @@
 #include "train/loot/LootParticlesEmitter.h"
 #include "ui/rewardline/RewardLinePanel.h"
 #include "world/level/GridCreator.h"
+#include "world/tiles/IResourceTileVisual.h"
 #include "world/tiles/ResourceTile.h"
 #include "world/track/TrackNode.h"
 
@@ -72,6 +73,15 @@ TEST_P(LootInGame, ABoxIsCreditedOnceShownOnTheRewardLineAndThenFreesItsCell)
     EXPECT_NEAR(wallet.coins.Value(), firstBoxCoins, 1e-6);
     EXPECT_THAT(wallet.gems.Value(), testing::AnyOf(3, 5, 8));
     EXPECT_EQ(wallet.tnt.Value(), 0) << "TNT is still locked";
+}
+
+TEST_P(LootInGame, AFireworkShootsUpOutOfTheCellThatItFrees)
+{
+    const auto rocket = Break(ResourceTypeID::Firework);
+    const float start = rocket->Visual()->GetTopPosition().y;
+    EXPECT_TRUE(rocket->grid.Find<EmptyTile>(rocket->coords));
+    session.Wait(0.7);
+    EXPECT_GT(rocket->Visual()->GetTopPosition().y, start + 2);
 }
 
 TEST_P(LootInGame, LootWithoutALookSkipsItsFlightAndIsStillCreditedBesideTheLootThatFlies)
