@@ -23,11 +23,13 @@ bool LootData::IsAvailableAsReward() const
     return IsMet(WinRequiredFeatureType);
 }
 
+// Every type is listed once: loot of a type without its data could neither fly nor be shown.
 void LootConfig::Validate() const
 {
-    for (const LootData& data : ParticlesDatas)
-        Require(std::ranges::count(ParticlesDatas, data.Type, &LootData::Type) == 1, "ParticlesDatas",
-                ToText(data.Type) + " is listed twice");
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<LootType>>([&](auto member) {
+        const auto count = std::ranges::count(ParticlesDatas, member.value, &LootData::Type);
+        Require(count == 1, "ParticlesDatas", std::string(member.name) + (count ? " is listed twice" : " is missing"));
+    });
 }
 
 namespace LootDataProvider {

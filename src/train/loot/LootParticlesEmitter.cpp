@@ -67,14 +67,17 @@ LootParticlesEmitter::Payload LootParticlesEmitter::NextPayload(const LootData& 
     return payload;
 }
 
-// Loot without a look skips its flight.
+// Loot without a look skips its flight and lands at once, so that nothing is lost.
 void LootParticlesEmitter::Launch(Payload payload, const LootParticlesEmissionData& emissionData)
 {
-    LootParticle::Target target = TargetOf(payload);
     LootParticle* particle = pool->Get(payload.type);
-    if (!particle)
-        return Credit(payload);
+    if (!particle) {
+        if (payload.rewardLineIcon)
+            RewardLinePanel::Instance->Show();
+        return Land(payload);
+    }
 
+    LootParticle::Target target = TargetOf(payload);
     if (payload.type == LootType::Blueprint)
         particle->Object().Get<BlueprintLootParticle>().ShowCategory(payload.blueprintType);
     particle->Setup(Config<LootParticlesConfig>().presets.at(emissionData.presetType), emissionData, std::move(target));
@@ -151,6 +154,8 @@ void LootParticlesEmitter::Credit(const Payload& payload)
         Play(SfxTypeID::TNTEnrollment);
         PlayEnrollment(payload.type, TNTButtonPoint::Instance.Get());
         inventory.tnt.Add(count, payload.source);
+    } else if (payload.type == LootType::Key && count != 0) {
+        inventory.lootboxKeys.Add(count, payload.source);
     } else if (payload.type == LootType::Nitro && count != 0) {
         Play(SfxTypeID::TNTEnrollment);
         PlayEnrollment(payload.type, NitroButtonPoint::Instance.Get());

@@ -2,10 +2,13 @@
 #include "persistence/wallet/Inventory.h"
 #include "playtest/Interface.h"
 #include "progression/features/FeaturesUnlocker.h"
+#include "support/LogWatch.h"
+#include "train/locomotive/Locomotive.h"
 #include "train/loot/InWorldLootDropper.h"
 #include "train/loot/LootParticlesEmitter.h"
 #include "ui/rewardline/RewardLinePanel.h"
 #include "world/level/GridCreator.h"
+#include "world/tiles/IResourceTileVisual.h"
 #include "world/tiles/ResourceTile.h"
 #include "world/track/TrackNode.h"
 
@@ -70,6 +73,30 @@ TEST_P(LootInGame, ABoxIsCreditedOnceShownOnTheRewardLineAndThenFreesItsCell)
     EXPECT_NEAR(wallet.coins.Value(), firstBoxCoins, 1e-6);
     EXPECT_THAT(wallet.gems.Value(), testing::AnyOf(3, 5, 8));
     EXPECT_EQ(wallet.tnt.Value(), 0) << "TNT is still locked";
+}
+
+TEST_P(LootInGame, AFireworkShootsUpOutOfTheCellThatItFrees)
+{
+    const auto rocket = Break(ResourceTypeID::Firework);
+    const float start = rocket->Visual()->GetTopPosition().y;
+    EXPECT_TRUE(rocket->grid.Find<EmptyTile>(rocket->coords));
+    session.Wait(0.7);
+    EXPECT_GT(rocket->Visual()->GetTopPosition().y, start + 2);
+}
+
+TEST_P(LootInGame, LootWithoutALookSkipsItsFlightAndIsStillCreditedBesideTheLootThatFlies)
+{
+    const int keys = wallet.lootboxKeys.Value();
+    const LootParticlesEmissionData request{.presetType = LootParticlePresetType::Box,
+                                            .startPosition = Locomotive::Instance->GetTransform().Position(),
+                                            .particlesAmount = {{LootType::Key, 2}, {LootType::Gem, 1}},
+                                            .currencyAmount = {{LootType::Key, 1}, {LootType::Gem, 4}}};
+    LootParticlesEmitter::Instance->Emit(request, "test", true);
+    EXPECT_EQ(wallet.lootboxKeys.Value(), keys + 2);
+    EXPECT_EQ(CountLogged("There are no vfx prefabs by type(Key)"), 2);
+    EXPECT_EQ(wallet.gems.Value(), 0);
+    session.Wait(4);
+    EXPECT_EQ(wallet.gems.Value(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, LootInGame, testing::Values(15, 144));
