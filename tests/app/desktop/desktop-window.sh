@@ -71,7 +71,7 @@ grep -qs '"cons": 1' "$preferences" || fail "pressing Accept did not answer the 
 # Then a finger on the field, once the level has loaded.
 sleep 3
 at 500 620 mousedown 1
-sleep 10
+sleep 12
 xdotool mouseup 1
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
 
