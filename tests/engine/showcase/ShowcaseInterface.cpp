@@ -96,9 +96,9 @@ Text& AddEntry(Parent field, const std::string& text)
 
 void AddFields(Parent panel)
 {
-    auto& row = AddRectWith<LinearLayout>(panel, "Fields", Place::Bottom(104, {.bottom = 216}), Flow::Row, 28.0f);
+    auto& row = AddRectWith<LinearLayout>(panel, "Fields", Place::Bottom(130, {.bottom = 214}), Flow::Row, 28.0f);
 
-    auto& dropdown = AddRectWith<Dropdown>(row, "Island", Place::Sized({400, 104}));
+    auto& dropdown = AddRectWith<Dropdown>(row, "Island", Place::Sized({400, 130}));
     AddShape(dropdown, "well", night);
     dropdown.caption = AddEntry(dropdown, "");
     AddIcon(dropdown, "arrow", Place::Inside(Anchor::right, Vec2(52), {24, 0}))
@@ -115,7 +115,7 @@ void AddFields(Parent panel)
     };
     dropdown.SetOptions({"Meadow", "Desert", "Swamp"});
 
-    auto& field = AddRectWith<TextField>(row, "Name", Place::Sized({400, 104}));
+    auto& field = AddRectWith<TextField>(row, "Name", Place::Sized({400, 130}));
     field.Object().Add<Mask>();
     AddShape(field, "well", night);
     Text& hint = AddEntry(field, "Your name");
@@ -164,7 +164,7 @@ void BuildShowcaseInterface(SceneObject& parent, const ShowcaseWorld& world)
 
     AddUIParticles(canvas, "showcase/Stars", Place::Inside(Anchor::top, {560, 150}, {0, 30}));
 
-    UIImage& panel = AddShape(canvas, "panel", blue, Place::Bottom(640, Insets::All(16)));
+    UIImage& panel = AddShape(canvas, "panel", blue, Place::Bottom(680, Insets::All(16)));
     AddShelf(panel);
     AddText(panel,
             "Text wraps, in <color=green>colour</color>, <size=56>larger</size> or <b>bold</b>, and stays crisp at any "

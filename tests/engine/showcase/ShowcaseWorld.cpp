@@ -199,7 +199,7 @@ std::shared_ptr<Texture> BuildPortrait(SceneObject& parent)
 
 ShowcaseWorld BuildShowcaseWorld(SceneObject& parent)
 {
-    Camera& camera = BuildCamera(parent, {0, 0, -1.9f}, 55, 36);
+    Camera& camera = BuildCamera(parent, {0, 0, -2.3f}, 55, 36);
     camera.cullingMask = ~(1u << portraitLayer);
 
     BuildIsland(parent);
