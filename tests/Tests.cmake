@@ -43,7 +43,7 @@ if(SAWLINE_FUZZ)
 endif()
 
 sawline_sources(gameTests tests)
-list(FILTER gameTests EXCLUDE REGEX "^tests/(engine|core|support)/")
+list(FILTER gameTests EXCLUDE REGEX "^tests/(engine|core|support|app/desktop)/")
 list(REMOVE_ITEM gameTests ${fuzzSources})
 list(REMOVE_ITEM gameTests ${fuzzDriver})
 sawline_tests(game_tests fuzzing ${gameTests})
@@ -57,3 +57,14 @@ foreach(scenario IN LISTS scenarios)
         set_tests_properties(Scenario.${name} PROPERTIES LABELS long)
     endif()
 endforeach()
+
+# The real game in a real window, on a virtual X server that the test starts. It is skipped where there is none.
+find_package(X11)
+if(X11_FOUND AND TARGET sawline)
+    add_executable(close-window tests/app/desktop/CloseWindow.cpp)
+    target_link_libraries(close-window PRIVATE X11::X11)
+    add_test(NAME Desktop.TheWindowTakesAClickAndClosesCleanly
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/app/desktop/desktop-window.sh
+                $<TARGET_FILE:sawline> $<TARGET_FILE:playtest> $<TARGET_FILE:close-window>)
+    set_tests_properties(Desktop.TheWindowTakesAClickAndClosesCleanly PROPERTIES SKIP_RETURN_CODE 77)
+endif()

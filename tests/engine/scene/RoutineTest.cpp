@@ -41,6 +41,18 @@ struct Runner : Component {
         co_await other;
         steps = 100;
     }
+    // Destroys both objects at its second step, then counts on.
+    Routine DestroyInTheMiddle(Ref<Runner> other, int& counter, bool& isStillThere)
+    {
+        for (;; co_await NextFrame()) {
+            if (++counter == 2) {
+                other->Object().Destroy();
+                Object().Destroy();
+                isStillThere = other && Object().IsActiveInHierarchy();
+                ++counter;
+            }
+        }
+    }
 };
 
 TEST(Routine, EndsWithDeactivationWhileATaskLastsUntilDestruction)
@@ -61,6 +73,28 @@ TEST(Routine, EndsWithDeactivationWhileATaskLastsUntilDestruction)
     EXPECT_EQ(taskSteps, 6);
     EXPECT_FALSE(task.IsRunning());
     task.Stop();
+}
+
+// Destruction waits for the end of the frame: the routine finishes its step, the other object's routine still takes
+// the step of this frame, and neither runs again.
+TEST(Routine, ThatDestroysItsOwnerEndsWithTheFrameAndTakesOthersAlong)
+{
+    Runner& destroyer = Spawn<Runner>();
+    const Ref<Runner> other = Spawn<Runner>();
+    int destroyerSteps = 0;
+    int otherSteps = 0;
+    bool isStillThere = false;
+    const RoutineHandle destroying =
+        destroyer.StartTask(destroyer.DestroyInTheMiddle(other, destroyerSteps, isStillThere));
+    const RoutineHandle counting = other->StartRoutine(other->Count(otherSteps));
+    RunFrames(3);
+
+    EXPECT_EQ(destroyerSteps, 3);
+    EXPECT_EQ(otherSteps, 2);
+    EXPECT_TRUE(isStillThere);
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(destroying.IsRunning());
+    EXPECT_FALSE(counting.IsRunning());
 }
 
 TEST(Routine, MayReplaceItselfInItsSlot)

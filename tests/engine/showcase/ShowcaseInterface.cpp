@@ -5,12 +5,15 @@
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/SpriteRenderer.h"
+#include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/controls/TextField.h"
 #include "engine/canvas/controls/Toggle.h"
 #include "engine/canvas/layout/LinearLayout.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/canvas/text/WorldText.h"
+#include "engine/effects/UIParticle.h"
 
 namespace sawline::test {
 namespace {
@@ -85,6 +88,42 @@ void AddShelf(Parent panel)
         AddIcon(AddShape(row, "slot", night, Place::Sized({140, 140})), icon, Place::Sized({104, 104}));
 }
 
+Text& AddEntry(Parent field, const std::string& text)
+{
+    return AddRectWith<Text>(field, "Entry", Place::Fill({.left = 30, .right = 30}), text,
+                             TextFormat{.size = 40, .alignment = Anchor::left}, outlined);
+}
+
+void AddFields(Parent panel)
+{
+    auto& row = AddRectWith<LinearLayout>(panel, "Fields", Place::Bottom(130, {.bottom = 214}), Flow::Row, 28.0f);
+
+    auto& dropdown = AddRectWith<Dropdown>(row, "Island", Place::Sized({400, 130}));
+    AddShape(dropdown, "well", night);
+    dropdown.caption = AddEntry(dropdown, "");
+    AddIcon(dropdown, "arrow", Place::Inside(Anchor::right, Vec2(52), {24, 0}))
+        .GetTransform()
+        .SetLocalEulerAngles({0, 0, -90});
+    RectTransform& list = AddRect(dropdown, "List", Place::Bottom(300, {.bottom = -310}));
+    dropdown.list = list.Object();
+    dropdown.rows = list;
+    dropdown.list->SetActive(false);
+    dropdown.buildRow = [](SceneObject& rows, const std::string& option) -> Button& {
+        auto& button = AddRectWith<Button>(rows, option, Place::Top(100));
+        AddEntry(AddShape(button, "button", blue), option);
+        return button;
+    };
+    dropdown.SetOptions({"Meadow", "Desert", "Swamp"});
+
+    auto& field = AddRectWith<TextField>(row, "Name", Place::Sized({400, 130}));
+    field.Object().Add<Mask>();
+    AddShape(field, "well", night);
+    Text& hint = AddEntry(field, "Your name");
+    hint.color.a = 0.5f;
+    field.placeholder = hint.Object();
+    field.label = AddEntry(field, "");
+}
+
 void AddControls(Parent panel)
 {
     auto& row = AddRectWith<LinearLayout>(panel, "Row", Place::Bottom(140, {.bottom = 56}), Flow::Row, 36.0f);
@@ -123,12 +162,15 @@ void BuildShowcaseInterface(SceneObject& parent, const ShowcaseWorld& world)
     Canvas& canvas = AddCanvas(parent, "Interface");
     AddHeader(canvas, world);
 
-    UIImage& panel = AddShape(canvas, "panel", blue, Place::Bottom(510, Insets::All(16)));
+    AddUIParticles(canvas, "showcase/Stars", Place::Inside(Anchor::top, {560, 150}, {0, 30}));
+
+    UIImage& panel = AddShape(canvas, "panel", blue, Place::Bottom(680, Insets::All(16)));
     AddShelf(panel);
     AddText(panel,
             "Text wraps, in <color=green>colour</color>, <size=56>larger</size> or <b>bold</b>, and stays crisp at any "
             "size.",
             Place::Top(120, Insets::Sides(120, 190)), {.size = 38, .wraps = true});
+    AddFields(panel);
     AddControls(panel);
     AddWorldLabels(parent);
 }

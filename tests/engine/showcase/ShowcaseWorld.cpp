@@ -1,5 +1,8 @@
 #include "engine/showcase/ShowcaseWorld.h"
 
+#include "engine/effects/Animator.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/TrailRenderer.h"
 #include "engine/math/Random.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/DrawList.h"
@@ -68,12 +71,21 @@ class Load : public Component {
     }
 };
 
-// Turns about its own z, and shows that axis.
-class Spinner : public Component {
+// Shows the axis that its object turns about.
+class AxisMarker : public Component {
     void OnFrame() override
     {
-        GetTransform().Rotate(Axis::forward, 40 * Time::Delta());
         DebugLines::Draw(GetTransform().Position(), GetTransform().TransformPoint(Axis::forward * 0.5f), gold);
+    }
+};
+
+// Loops over the meadow, drawing a ribbon behind it.
+class Flier : public Component {
+    void OnFrame() override
+    {
+        const float angle = Time::Now() * 2.2f;
+        GetTransform().SetLocalPosition(
+            Vec3(std::sin(angle) * 1.4f, 1.2f + std::sin(angle * 2) * 0.25f, std::cos(angle) * 0.8f));
     }
 };
 
@@ -130,9 +142,24 @@ void BuildCrystals(SceneObject& parent)
     Place(parent, blue, {-1, 0, -5}, 70, 1.3f);
     Place(parent, violet, {1, 0, -4.5f}, 140, 1.3f).propertyBlock.SetColor("_GlowFillColor", {1, 1, 1, 0.5f});
 
-    Material& gilt = *Place(parent, violet, {3, 0, -4.9f}, 200, 1.4f).CopyMaterials().front();
+    MeshRenderer& gilded = Place(parent, violet, {3, 0, -4.9f}, 200, 1.4f);
+    Material& gilt = *gilded.CopyMaterials().front();
     gilt.SetMainColor(gold);
     gilt.SetFloat("_Recolor", 1);
+    BuildParticles(gilded.Object(), "showcase/Glints").GetTransform().SetLocalPosition({0, 0.5f, 0});
+}
+
+void BuildFlier(SceneObject& parent)
+{
+    SceneObject& flier = parent.AddChild("Flier");
+    flier.GetTransform().SetLocalPosition({-1.2f, 0, 0.6f});
+    MeshRenderer& body = Place(flier, Model::Load("showcase/nugget"), {}, 0, 2.5f);
+    body.materials[0] = Material::Lit(Color::FromHex(0xff7ad9));
+    body.Object().Add<Flier>();
+    auto& trail = body.Object().Add<TrailRenderer>();
+    trail.lifetime = 0.8f;
+    trail.width = 0.4f;
+    trail.color = {{0, Color::FromHex(0xfff2a8)}, {1, Color::FromHex(0xff7ad9).WithAlpha(0)}};
 }
 
 MeshRenderer& BuildCart(SceneObject& parent, Vec3 position, float yaw, Color color)
@@ -147,7 +174,8 @@ void BuildMill(SceneObject& parent)
     SceneObject& mill = Model::Load("showcase/mill").Build(parent);
     mill.GetTransform().SetLocalPosition({2.4f, 0, 1.3f});
     mill.GetTransform().SetLocalEulerAngles({0, 200, 0});
-    mill.GetDescendant("Sails").Add<Spinner>();
+    mill.Add<Animator>("showcase/Mill");
+    mill.GetDescendant("Sails").Add<AxisMarker>();
     mill.AddChildWith<Smoke>("Smoke").GetTransform().SetLocalPosition({0, 2.4f, 0});
 }
 
@@ -171,13 +199,14 @@ std::shared_ptr<Texture> BuildPortrait(SceneObject& parent)
 
 ShowcaseWorld BuildShowcaseWorld(SceneObject& parent)
 {
-    Camera& camera = BuildCamera(parent, {0, 0, -0.3f}, 55, 36);
+    Camera& camera = BuildCamera(parent, {0, 0, -2.3f}, 55, 36);
     camera.cullingMask = ~(1u << portraitLayer);
 
     BuildIsland(parent);
     BuildForest(parent);
     BuildCrystals(parent);
     BuildMill(parent);
+    BuildFlier(parent);
     BuildCart(parent, {-1.9f, 0, railsZ}, 90, Color::FromHex(0x3a9bff));
     BuildCart(parent, {-0.65f, 0, railsZ}, 90, Color::FromHex(0xee4a3c)).Object().Add<Load>();
     return {camera, BuildPortrait(parent)};
