@@ -3,6 +3,7 @@
 #include "items/lootbox/LootboxController.h"
 #include "items/lootbox/offers/ShopLootboxButton.h"
 #include "items/lootbox/show/LootView.h"
+#include "items/lootbox/show/QuickPurchaseLootboxButton.h"
 #include "items/model/ItemController.h"
 #include "items/shop/ShopConfig.h"
 #include "items/shop/ShopInteractionContoller.h"
@@ -155,6 +156,23 @@ TEST_F(Shop, FourKeysGiveThreeEqualItemsAndThenGemsPay)
     EXPECT_THAT(payments, ElementsAre("Small_lootbox_purchase 1", again + "1", again + "1", again + "1",
                                       again + ToText(boxes.small.lootboxPrice)));
     EXPECT_FALSE(IsHudMarked());
+}
+
+TEST_F(Shop, TheBigBoxOpensAgainUntilTheGemsRunShortAndThenTheButtonOnlyShakes)
+{
+    wallet.gems.SetValue(2 * boxes.big.lootboxPrice);
+    Run("tap BigLootbox");
+    SkipToClosingScreen();
+    Run("tap OpenAgain");
+    SkipToClosingScreen();
+
+    const QuickPurchaseLootboxButton& again =
+        *LootboxController::Instance->Object().AllInChildren<QuickPurchaseLootboxButton>().front();
+    Run("check gems == 0\ntap OpenAgain\nwait 0.05");
+    EXPECT_NE(again.GetTransform().LocalEulerAngles().z, 0);
+    Run("wait 1\ncheck gems == 0\ncheck items == 2\ntap Collect\ncheck paused == true");
+    const std::string price = ToText(boxes.big.lootboxPrice);
+    EXPECT_THAT(payments, ElementsAre("Big_lootbox_purchase " + price, "Big_lootbox_exit_screen_purchase " + price));
 }
 
 TEST_F(Shop, TooFewGemsChargeNothingAndLeadToTheGems)
