@@ -16,6 +16,7 @@
 #include "ui/map/MapConfig.h"
 #include "ui/upgrades/WagonIcons.h"
 #include "ui/win/LevelRewardView.h"
+#include "ui/win/WinPanelAnimator.h"
 #include "ui/win/WinPanelController.h"
 #include "world/collectables/CollectableResourcesConfig.h"
 
@@ -96,6 +97,15 @@ TEST_F(LevelScreens, AWinPaysOnceAndOnlyForOpenFeatures)
     EXPECT_EQ(wallet.nitroFuel.Value(), 0);
     EXPECT_TRUE(IsTextVisible(fmt::format("x{}", wallet.gems.Value())));
     EXPECT_EQ(Scenes::Root().AllInChildren<LevelRewardView>().size(), 3u);
+
+    // Every pop-in overshoots, and each rests at full size once it is over.
+    const auto& animator = The<WinPanelAnimator>();
+    std::vector<Ref<Transform>> popped = {animator.levelCompleteGroup->GetTransform(), animator.rewardTextTransform,
+                                          animator.claimButtonGroup->GetTransform()};
+    for (const LevelRewardView* view : Scenes::Root().AllInChildren<LevelRewardView>())
+        popped.emplace_back(view->GetTransform());
+    for (const Ref<Transform>& transform : popped)
+        EXPECT_EQ(transform->LocalScale(), Vec3(1)) << transform->Object().name;
 
     // They are on the disk already, all of one kind.
     wallet.OnInitialize();
