@@ -35,5 +35,28 @@ TEST_P(LongLevels, ArePlayedToTheLastTileWithARestartInTheMiddle)
 
 INSTANTIATE_TEST_SUITE_P(FirstRound, LongLevels, testing::Range(1, 16));
 
+// The bot plays a level from its start, owning nothing and taking no ads, as a new player would.
+class LongLevelPace : public testing::TestWithParam<int> {};
+
+TEST_P(LongLevelPace, KeepsSomethingToBuyAndStaysWithinItsTime)
+{
+    playtest::Session session({.playsTutorials = GetParam() == 1});
+    playtest::StartAtLevel(session, GetParam());
+    const playtest::Pace pace = playtest::MeasurePace(session, longestLevel);
+
+    ASSERT_TRUE(pace.isWon) << playtest::ReadState().Write();
+    if (GetParam() == 1) {
+        EXPECT_GE(pace.time, 4 * 60);
+        EXPECT_LE(pace.time, 8 * 60);
+    }
+    EXPECT_LE(pace.firstSale, 30);
+    EXPECT_LE(pace.longestWait, 60);
+    // Every upgrade is bought more than now and then, down to the last level.
+    for (const int bought : pace.purchases)
+        EXPECT_GE(bought, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstRound, LongLevelPace, testing::Range(1, 16));
+
 } // namespace
 } // namespace sawline::test

@@ -5,6 +5,7 @@
 #include "playtest/Failure.h"
 #include "playtest/Gestures.h"
 #include "playtest/Interface.h"
+#include "playtest/LevelSheet.h"
 #include "playtest/Monkey.h"
 #include "playtest/State.h"
 #include "progression/levels/LevelTracker.h"
@@ -41,11 +42,20 @@ void DragBetween(Session& session, Words arguments)
     Drag(session, pointAt(0), pointAt(2), ToSeconds(arguments[4]));
 }
 
+void WritePng(const Image& picture, std::string_view file)
+{
+    if (!(std::ofstream(std::string(file), std::ios::binary) << picture.EncodePng() << std::flush))
+        throw Failure("{} cannot be written", file);
+}
+
 void SaveScreenshot(Session& session, Words arguments)
 {
-    const std::string png = session.Screenshot().EncodePng();
-    if (!(std::ofstream(arguments[0], std::ios::binary) << png << std::flush))
-        throw Failure("{} cannot be written", arguments[0]);
+    WritePng(session.Screenshot(), arguments[0]);
+}
+
+void SaveLevelSheet(Session& session, Words arguments)
+{
+    WritePng(DrawLevelSheet(session), arguments[0]);
 }
 
 void AutoplayTo(Session& session, Words arguments)
@@ -97,6 +107,7 @@ constexpr Command commands[] = {
     {"offline", "", "take the network away", [](Session& session, Words) { session.SetOnline(false); }},
     {"online", "", "give it back", [](Session& session, Words) { session.SetOnline(true); }},
     {"screenshot", "FILE", "write a PNG", SaveScreenshot},
+    {"level-sheet", "FILE", "write a PNG of every level of the first round as it opens", SaveLevelSheet},
     {"texts", "", "print the visible texts and the controls that can be tapped",
      [](Session&, Words) { Print(DescribeInterface()); }},
     {"state", "", "print the game's state as one line of JSON", [](Session&, Words) { Print(ReadState().Write()); }},
