@@ -3,6 +3,7 @@
 #include "items/lootbox/LootboxController.h"
 #include "items/lootbox/offers/ShopLootboxButton.h"
 #include "items/lootbox/show/LootView.h"
+#include "items/lootbox/show/LootboxPanelExitController.h"
 #include "items/lootbox/show/QuickPurchaseLootboxButton.h"
 #include "items/model/ItemController.h"
 #include "items/shop/ShopConfig.h"
@@ -10,10 +11,13 @@
 #include "items/shop/ShopNavigationController.h"
 #include "items/shop/ShopPanel.h"
 #include "items/shop/marks/ShopNotification.h"
+#include "items/widgets/SimpleHorizontalSizeFitter.h"
 #include "persistence/wallet/Inventory.h"
 #include "playtest/Interface.h"
 #include "playtest/Script.h"
+#include "support/Frames.h"
 #include "train/locomotive/Locomotive.h"
+#include "ui/kit/Metrics.h"
 
 #include <gmock/gmock.h>
 
@@ -189,6 +193,44 @@ TEST_F(Shop, TooFewGemsChargeNothingAndLeadToTheGems)
     EXPECT_TRUE(IsInView(ShopBlockType::Gems));
     EXPECT_THAT(payments, ElementsAre());
     EXPECT_THAT(Items(), ElementsAre());
+}
+
+TEST(SimpleHorizontalSizeFitter, SpansItsActiveChildrenWithSpacingAfterAllButTheLastChild)
+{
+    struct Case {
+        std::vector<bool> active;
+        float width;
+    };
+    for (const auto& [active, width] :
+         {Case{{true, true}, 5 + 100 + 10 + 50 + 5}, Case{{true, true, false}, 5 + 100 + 10 + 50 + 10 + 5},
+          Case{{false, true}, 5 + 50 + 5}}) {
+        auto& fitter = Scenes::Root().AddChild<RectTransform>("Row").Add<SimpleHorizontalSizeFitter>();
+        fitter.spacing = 10;
+        fitter.paddingLeft = fitter.paddingRight = 5;
+        for (size_t child = 0; child < active.size(); ++child) {
+            SceneObject& cell = fitter.Object().AddChild<RectTransform>("Cell");
+            RectTransform::Of(cell).SetWidth(child == 0 ? 100 : child == 1 ? 50 : 30);
+            cell.SetActive(active[child]);
+        }
+        fitter.AdjustSize();
+        test::RunFrames(2);
+        EXPECT_EQ(RectTransform::Of(fitter.Object()).Size().x, width);
+    }
+}
+
+TEST_F(Shop, TheGemPriceToOpenAgainHugsItsIconAndNumber)
+{
+    wallet.gems.SetValue(boxes.small.lootboxPrice);
+    Run("tap SmallLootbox\nwait 0.5");
+    SkipToClosingScreen();
+
+    const LootboxPanelExitController& exits = *Scenes::FindFirst<LootboxPanelExitController>();
+    ASSERT_TRUE(exits.gemPriceContent->IsActiveInHierarchy());
+    const RectTransform& row = RectTransform::Of(*exits.gemPriceContent);
+    const float icon = RectTransform::Of(row.Object().Child(0)).Size().x;
+    const float price = RectTransform::Of(row.Object().Child(1)).Size().x;
+    EXPECT_EQ(row.Size().x, icon + Space::tiny + price);
+    EXPECT_LT(row.Size().x, RectTransform::Of(exits.quickPurchaseLootboxButton->Object()).Size().x / 2);
 }
 
 TEST_F(Shop, AnOpeningThatIsRefusedCostsNothing)

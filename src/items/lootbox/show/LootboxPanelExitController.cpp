@@ -3,6 +3,7 @@
 #include "core/audio/AudioService.h"
 #include "items/lootbox/LootboxController.h"
 #include "items/lootbox/show/QuickPurchaseLootboxButton.h"
+#include "items/widgets/SimpleHorizontalSizeFitter.h"
 #include "persistence/wallet/Inventory.h"
 #include "ui/hud/WalletAnimationHandler.h"
 #include "ui/kit/Kit.h"
@@ -49,6 +50,8 @@ void LootboxPanelExitController::DisplayExitOptions() const
     keyPriceContent->SetActive(payment.isKey);
     gemPriceContent->SetActive(!payment.isKey);
     quickPurchaseLootboxButton->SetLootboxPrice(lootbox.lootboxPrice);
+    if (!payment.isKey)
+        gemPriceContentFitter->AdjustSize();
     quickPurchaseLootboxButton->UpdateButtonState(payment.IsAffordable());
     if (payment.IsAffordable())
         quickPurchaseLootboxButton->PlayInteractionAllowedAnim();
@@ -106,6 +109,9 @@ LootboxPanelExitController& BuildLootboxExitOptions(RectTransform& area, UIPanel
     again.buttonText = gems.label;
     exits.quickPurchaseLootboxButton = again;
     exits.gemPriceContent = gems.object;
+    auto& gemsFitter = gems.object.Add<SimpleHorizontalSizeFitter>();
+    gemsFitter.spacing = Space::tiny;
+    exits.gemPriceContentFitter = gemsFitter;
     exits.keyPriceContent = key.object;
     return exits;
 }

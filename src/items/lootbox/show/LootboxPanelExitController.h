@@ -6,6 +6,7 @@ namespace sawline {
 
 class Button;
 class QuickPurchaseLootboxButton;
+class SimpleHorizontalSizeFitter;
 class UIPanel;
 
 // The ways out of a single item's closing screen: to leave, or to open the same box again at once.
@@ -18,6 +19,7 @@ public:
     Ref<Button> quickPurchaseExitButton;
     Ref<QuickPurchaseLootboxButton> quickPurchaseLootboxButton;
     Ref<SceneObject> gemPriceContent;
+    Ref<SimpleHorizontalSizeFitter> gemPriceContentFitter; // keeps the gem and its price together in the middle
     Ref<SceneObject> keyPriceContent;
 
     void DisplayExitOptions() const;
