@@ -108,6 +108,19 @@ TEST_F(Upgrades, AFreeOneNeedsNoCoinsAndCanBeRenewedByItsOwnPurchase)
     EXPECT_EQ(upgrades.PriceLevel(UpgradeType::AddWagon), 3);
 }
 
+TEST_F(Upgrades, ASecondTapWhileTheFreeStateFadesBuysNothingWithoutCoins)
+{
+    UpgradesController& upgrades = *UpgradesController::Instance;
+    const int level = upgrades.PriceLevel(UpgradeType::IncreaseSpeed);
+    upgrades.MakeFree(UpgradeType::IncreaseSpeed);
+    playtest::Tap(session, "IncreaseSpeed");
+    playtest::Tap(session, "IncreaseSpeed");
+    session.Wait(1);
+    EXPECT_EQ(upgrades.PriceLevel(UpgradeType::IncreaseSpeed), level + 1);
+    EXPECT_EQ(Coins().Value(), 0);
+    EXPECT_FALSE(upgrades.OfferOf(UpgradeType::IncreaseSpeed).isAllowed);
+}
+
 TEST_F(Upgrades, TheLastPriceOfSpeedIsNeverCharged)
 {
     UpgradesController& upgrades = *UpgradesController::Instance;

@@ -86,6 +86,12 @@ double UpgradesController::Price(UpgradeType type) const
 
 bool UpgradesController::Buy(UpgradeType type)
 {
+    // A button that has just shed its free state stays green until its animation ends, and a second tap then must
+    // not get the next upgrade for nothing.
+    if (!IsFree(type) && Inventory::Shared().coins.Value() < Price(type)) {
+        RefreshButton(type);
+        return false;
+    }
     if (!Perform(type))
         return false;
     AudioService::Instance->PlaySfx(IsFree(type) ? SfxTypeID::FreeUpgrade : KindOf(type).sound);
