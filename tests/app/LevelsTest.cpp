@@ -51,6 +51,8 @@ TEST_P(LongLevelPace, KeepsSomethingToBuyAndStaysWithinItsTime)
     }
     EXPECT_LE(pace.firstSale, 30);
     EXPECT_LE(pace.longestWait, 60);
+    // The last few tiles are not left to hold out for lap after lap.
+    EXPECT_LE(pace.tailShare, 0.2);
     // Every upgrade is bought more than now and then, down to the last level.
     for (const int bought : pace.purchases)
         EXPECT_GE(bought, 5);
