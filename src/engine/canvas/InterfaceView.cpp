@@ -87,7 +87,7 @@ std::optional<Vec2> InterfaceView::PointThatReaches(const Control& control, Rect
         return std::nullopt;
     for (const float y : {0.5f, 0.1f, 0.9f})
         for (const float x : {0.5f, 0.1f, 0.9f}) {
-            const Vec2 point = area.min + area.Size() * Vec2(x, y);
+            Vec2 point = area.min + area.Size() * Vec2(x, y);
             const Control* reached = Control::AtOrAbove(stack.HitTest(point));
             if (reached && &reached->Object() == &control.Object())
                 return point;

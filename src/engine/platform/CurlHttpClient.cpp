@@ -6,6 +6,8 @@
 #include <openssl/sha.h>
 #include <openssl/x509.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -119,7 +121,7 @@ private:
     void SetHeaders(const HttpRequest& request)
     {
         for (const auto& [name, value] : request.headers) {
-            const std::string line = name + ": " + value;
+            const std::string line = fmt::format("{}: {}", name, value);
             if (line.find_first_of("\r\n") != std::string::npos)
                 throw std::invalid_argument("A header holds a line break");
             headers.reset(curl_slist_append(headers.release(), line.c_str()));

@@ -81,6 +81,8 @@ void HandleWindowEvent(SDL_Window* window, const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
         return Application::SetInBackground(false);
+    default:
+        return;
     }
 }
 
@@ -104,6 +106,8 @@ void HandleEvent(SDL_Window* window, const SDL_Event& event)
         return Input::FeedKey(SDL_GetKeyName(event.key.keysym.sym), event.key.state == SDL_PRESSED);
     case SDL_TEXTINPUT:
         return Input::FeedText(event.text.text);
+    default:
+        return;
     }
 }
 

@@ -24,7 +24,8 @@ public:
 protected:
     Tracked() = default;
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    // Assigning copies no identity, so there is nothing that self-assignment could break.
+    Tracked& operator=(const Tracked&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     ~Tracked()
     {
         if (isAlive)

@@ -37,14 +37,14 @@ void PetPathFinder::SmoothTargetPosition()
 
 const TrackNode& PetPathFinder::FollowedNode() const
 {
-    return GetHandledNode(*surroundings.locomotive->ActiveNode());
+    return *GetHandledNode(surroundings.locomotive->ActiveNode());
 }
 
 void PetPathFinder::AimAt(const TrackNode& node)
 {
     targetPosition = GetTargetPosition(node);
     if (const TrackNode* next = node.NextNode())
-        lookPoint = GetTargetPosition(GetHandledNode(*next));
+        lookPoint = GetTargetPosition(*GetHandledNode(next));
 }
 
 PetPathFinder::TrackType PetPathFinder::GetTrackType(const TrackNode& node) const
@@ -87,13 +87,13 @@ bool PetPathFinder::IsInnerCorner(const TrackNode& node) const
 }
 
 // A pet inside the loop cuts across inner corners.
-const TrackNode& PetPathFinder::GetHandledNode(const TrackNode& node) const
+const TrackNode* PetPathFinder::GetHandledNode(const TrackNode* node) const
 {
-    if (followZoneType == FollowZoneType::OutsideTrack || IsOuterCorner(node))
+    if (followZoneType == FollowZoneType::OutsideTrack || IsOuterCorner(*node))
         return node;
-    for (const TrackNode* neighbor : {node.NextNode(), node.PrevNode()})
+    for (const TrackNode* neighbor : {node->NextNode(), node->PrevNode()})
         if (neighbor && IsInnerCorner(*neighbor))
-            return *neighbor;
+            return neighbor;
     return node;
 }
 

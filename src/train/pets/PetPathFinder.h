@@ -45,7 +45,7 @@ private:
     bool FacesOutward(const TrackNode& node) const;
     bool IsOuterCorner(const TrackNode& node) const;
     bool IsInnerCorner(const TrackNode& node) const;
-    const TrackNode& GetHandledNode(const TrackNode& node) const;
+    const TrackNode* GetHandledNode(const TrackNode* node) const;
     Vec2Int SideDirection(const TrackNode& node) const;
     bool IsNearBuilding(const TrackNode& node) const;
     Vec3 GetTargetPosition(const TrackNode& node) const;

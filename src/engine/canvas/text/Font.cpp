@@ -10,11 +10,13 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace sawline {
 namespace {
 
 constexpr int pixelsPerEm = 56;
-constexpr int fieldPixels = static_cast<int>(Font::fieldReach * pixelsPerEm + 0.5f);
+const int fieldPixels = static_cast<int>(std::lround(Font::fieldReach * pixelsPerEm));
 
 // Hands out room in the atlas, row by row.
 struct GlyphAtlas {

@@ -31,7 +31,8 @@ void SetBlend(BlendMode blend)
 void Feed(GLuint input, GLint floats, size_t stride, std::uintptr_t address, GLuint divisor)
 {
     glEnableVertexAttribArray(input);
-    glVertexAttribPointer(input, floats, GL_FLOAT, GL_FALSE, GLsizei(stride), reinterpret_cast<const void*>(address));
+    const auto* pointer = reinterpret_cast<const void*>(address); // NOLINT(performance-no-int-to-ptr): GL's own way
+    glVertexAttribPointer(input, floats, GL_FLOAT, GL_FALSE, GLsizei(stride), pointer);
     glVertexAttribDivisor(input, divisor);
 }
 

@@ -40,6 +40,8 @@ void SetNumbers(GLint location, GLenum type, Vec4 value)
         return glUniform3f(location, value.x, value.y, value.z);
     case GL_FLOAT_VEC4:
         return glUniform4f(location, value.x, value.y, value.z, value.w);
+    default:
+        return;
     }
 }
 

@@ -108,6 +108,7 @@ void AddSide(Geometry& geometry, const std::vector<Vec3>& corners)
         return;
     }
     std::vector<Vertex> vertices;
+    vertices.reserve(corners.size());
     for (Vec3 corner : corners)
         vertices.push_back({.position = corner, .normal = normal});
     geometry.AddPolygon(vertices);
