@@ -40,7 +40,8 @@ std::vector<std::string> StepsOf(const SoundTrack& track)
 size_t RoundsToFill(float loop, float trackLength)
 {
     const float rounds = loop / trackLength;
-    if (!(rounds > 0.5f && std::abs(rounds - std::round(rounds)) < 1e-3f))
+    const bool fits = rounds > 0.5f && std::abs(rounds - std::round(rounds)) < 1e-3f; // and not a NaN
+    if (!fits)
         throw std::invalid_argument(fmt::format("a track of {} s does not fit a loop of {} s", trackLength, loop));
     return static_cast<size_t>(std::lround(rounds));
 }

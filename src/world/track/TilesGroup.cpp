@@ -27,7 +27,8 @@ bool TilesGroup::TryInclude(Vec2Int cell)
 
 bool TilesGroup::TryInclude(const TilesGroup& other)
 {
-    if (!(tiles.empty() && !other.tiles.empty()) && !IsNeighbor(other))
+    const bool startsFromOther = tiles.empty() && !other.tiles.empty();
+    if (!startsFromOther && !IsNeighbor(other))
         return false;
     for (Vec2Int cell : other.tiles)
         ForceInclude(cell);
