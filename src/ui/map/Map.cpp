@@ -197,7 +197,9 @@ Map& BuildMap(SceneObject& parent, const Hud& hud)
     map.contentCanvasGroup = sheet;
 
     map.scrollRect = AddScrollColumn(sheet, "Chart", Place::Fill(), 0);
+    // The route climbs from the bottom, so a short one rests there on a tall screen.
     RectTransform& content = *map.scrollRect->content;
+    content.SetPlace(Place::Bottom(0));
     content.Object().Get<LinearLayout>().padding = {.top = 300, .bottom = 160};
     for (int slot = 0; slot <= 2 * Config<MapConfig>().unclampedStagesPerSide; ++slot)
         map.slots.emplace_back(AddMapStageSlot(content));
