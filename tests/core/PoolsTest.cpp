@@ -1,5 +1,6 @@
 #include "core/helpers/OneShotParticles.h"
 #include "core/pools/GenericPool.h"
+#include "core/pools/PooledMemory.h"
 #include "core/pools/VfxPool.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
@@ -36,6 +37,60 @@ TEST(Pool, HandsOutTheOldestParkedItemAndGrowsWhenEmpty)
     EXPECT_EQ(&pool.Get(), &grown);
     EXPECT_TRUE(grown.Object().IsActiveSelf());
     EXPECT_EQ(pool.Container().Children().size(), 2);
+}
+
+// Counts what the pool holds of the system's memory.
+struct CountedMemory : std::pmr::memory_resource {
+    void* do_allocate(size_t bytes, size_t alignment) override
+    {
+        held += bytes;
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* block, size_t bytes, size_t alignment) override
+    {
+        held -= bytes;
+        std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    }
+    bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
+
+    size_t held = 0;
+};
+
+TEST(PooledMemory, GivesALevelsBlocksBackWhenTheNextBeginsWithoutThem)
+{
+    Scenes::Register({{"Boot", [](SceneObject&) {}}, {"Level", [](SceneObject&) {}}});
+    CountedMemory system;
+    PooledMemory pool(&system);
+    const auto fill = [&](size_t count) {
+        std::vector<void*> blocks(count);
+        std::ranges::generate(blocks, [&] { return pool.allocate(48); });
+        return blocks;
+    };
+    const auto empty = [&](std::span<void* const> blocks) {
+        for (void* block : blocks)
+            pool.deallocate(block, 48);
+    };
+
+    empty(fill(20'000));
+    const size_t largeField = system.held;
+    empty(fill(20'000));
+    EXPECT_EQ(system.held, largeField) << "within a level the blocks are used again";
+
+    Scenes::LoadNow(1);
+    const std::vector<void*> smallField = fill(100);
+    EXPECT_LT(system.held, largeField / 10);
+
+    Scenes::LoadNow(0);
+    const std::vector<void*> more = fill(20'000);
+    void* const survivor = smallField.front();
+    std::memset(survivor, 7, 48);
+    empty(more);
+    empty(std::span(smallField).subspan(1));
+    Scenes::LoadNow(1);
+    empty(fill(10));
+    EXPECT_GE(system.held, largeField) << "nothing goes back while one block is still alive";
+    EXPECT_EQ(static_cast<unsigned char*>(survivor)[47], 7);
+    pool.deallocate(survivor, 48);
 }
 
 TEST(VfxPool, EveryEffectThatDoesNotLoopReturnsByItself)
