@@ -52,6 +52,23 @@ TEST(Model, BuildsItsNodesAndSharesMeshesPerPalette)
     EXPECT_FALSE(hasPink(Model::Load("showcase/mill")));
 }
 
+TEST(Model, OneThatNothingShowsGoesWhenTheNextSceneBegins)
+{
+    Scenes::Register({{"Boot", [](SceneObject&) {}}, {"Level", [](SceneObject&) {}}});
+    Scenes::LoadNow(0);
+    Model::Load("showcase/mill").Build(Scenes::KeptRoot());
+    const std::shared_ptr<const Mesh> heldNugget = Model::Load("showcase/nugget").AsMesh();
+    const std::weak_ptr<const Mesh> wholeMill = Model::Load("showcase/mill").AsMesh();
+    const std::weak_ptr<const Mesh> leftPine = Model::Load("showcase/pine").AsMesh();
+
+    Scenes::LoadNow(1);
+    Model::Load("showcase/mill");
+    EXPECT_FALSE(wholeMill.expired()) << "the sails in a kept object still show the mill";
+    EXPECT_EQ(Model::Load("showcase/nugget").AsMesh(), heldNugget);
+    EXPECT_TRUE(leftPine.expired());
+    EXPECT_GT(Model::Load("showcase/pine").AsMesh()->TriangleCount(), 0);
+}
+
 struct ShapeCase {
     const char* json;
     float volume;

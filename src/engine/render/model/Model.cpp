@@ -13,9 +13,12 @@ const Model& Model::Load(std::string_view name, const Palette& palette)
 {
     static std::map<std::string, Model> plain;
     static std::map<std::string, Model> recolored;
-    static int sceneOfRecolored = 0;
-    if (std::exchange(sceneOfRecolored, Scenes::LoadCount()) != Scenes::LoadCount())
+    static int sceneOfLoads = 0;
+    if (std::exchange(sceneOfLoads, Scenes::LoadCount()) != Scenes::LoadCount()) {
         recolored.clear();
+        // What only the last scene showed, such as the pieces of its field, goes with it.
+        std::erase_if(plain, [](const auto& loaded) { return !loaded.second.IsInUse(); });
+    }
 
     std::string key(name);
     for (const auto& [colorName, color] : palette)
@@ -32,6 +35,25 @@ Model::Model(std::string_view name, const ShapeBaker& baker)
         root.name = name.substr(name.rfind('/') + 1);
     for (const Node& child : root.children)
         childMeshes.push_back(child.mesh);
+}
+
+bool Model::IsInUse() const
+{
+    std::vector<const Mesh*> held{whole.get()};
+    for (const std::shared_ptr<const Mesh>& mesh : childMeshes)
+        held.push_back(mesh.get());
+    const auto holdNodes = [&](const auto& self, const Node& node) -> void {
+        held.push_back(node.mesh.get());
+        for (const Node& child : node.children)
+            self(self, child);
+    };
+    holdNodes(holdNodes, root);
+
+    const auto sharedElsewhere = [&](const auto& self, const Node& node) -> bool {
+        return (node.mesh && node.mesh.use_count() > std::ranges::count(held, node.mesh.get())) ||
+               std::ranges::any_of(node.children, [&](const Node& child) { return self(self, child); });
+    };
+    return whole.use_count() > std::ranges::count(held, whole.get()) || sharedElsewhere(sharedElsewhere, root);
 }
 
 SceneObject& Model::Build(SceneObject& parent, const std::shared_ptr<Material>& material) const

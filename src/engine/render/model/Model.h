@@ -11,8 +11,9 @@ class SceneObject;
 // A file of data/models in one set of colours, ready to be put into scenes. All its copies share their meshes.
 class Model {
 public:
-    // Reads data/models/<name>.json, once per process. With a palette, which is a level's own, the model lasts only
-    // as long as the scene. Throws a DataError.
+    // Reads data/models/<name>.json and bakes it. With a palette, which is a level's own, the model lasts only as long
+    // as the scene. Without one it lasts while something in a scene shows it: one that nothing showed when a scene
+    // ended, such as a piece of the field that was left, is read again at its next use. Throws a DataError.
     static const Model& Load(std::string_view name, const Palette& palette = {});
 
     Model(std::string_view name, const Palette& palette);
@@ -25,6 +26,9 @@ public:
 
     // The mesh of each of the topmost node's children, hidden or not, for a renderer that shows one of them at a time.
     const std::vector<std::shared_ptr<const Mesh>>& ChildMeshes() const { return childMeshes; }
+
+    // Whether anything besides the model itself holds one of its meshes, such as a renderer in a scene.
+    bool IsInUse() const;
 
 private:
     struct Node {
