@@ -52,7 +52,7 @@ void CameraPainter::Paint(const Camera& camera)
     if (!list.ShadowCasters().empty())
         DrawShadows(list, passValues);
 
-    FitBuffers(camera);
+    FitBuffers(camera.PixelSize());
     multisampled->Bind();
     gl::Clear(camera.backgroundColor);
     DrawInPortions(list.Batches(), passValues);
@@ -67,38 +67,21 @@ void CameraPainter::DrawShadows(const DrawList& list, ShaderValues& passValues)
     passValues.SetFloat("_ShadowStrength", list.GetCamera().lighting.shadowStrength);
 }
 
-// A picture for the screen is made in the screen's own format, which saves copying it once more on the way.
-void CameraPainter::FitBuffers(const Camera& camera)
+void CameraPainter::FitBuffers(Vec2Int size)
 {
-    const Vec2Int size = camera.PixelSize();
-    const bool isForScreen = !camera.targetTexture;
-    if (multisampled && Vec2Int(multisampled->width, multisampled->height) == size && isForScreen == areForScreen)
+    if (multisampled && Vec2Int(multisampled->width, multisampled->height) == size)
         return;
-    const GLenum screenFormat = isForScreen ? gl::Framebuffer::ScreenColorFormat() : GL_NONE;
-    pictureFormat = screenFormat == GL_NONE ? GL_RGBA8 : screenFormat;
-    multisampled.emplace(size.x, size.y, samplesPerPixel, pictureFormat);
-    areForScreen = isForScreen;
-    isScreenChecked = false;
-    resolved.reset();
-    if (screenFormat == GL_NONE)
-        resolved.emplace(size.x, size.y, 0, pictureFormat);
+    multisampled.emplace(size.x, size.y, samplesPerPixel);
+    resolved.emplace(size.x, size.y, 0);
 }
 
-// Samples can only be averaged into a buffer of the same format. Where the screen has another, or its driver refuses
-// the first try, they go through a buffer of our own.
+// Samples can only be averaged into a buffer of the same format, which the screen need not have.
 void CameraPainter::Deliver(const Camera& camera)
 {
     if (camera.targetTexture) {
         const gl::Framebuffer target(*camera.targetTexture);
         multisampled->CopyToBound();
         return;
-    }
-    if (!resolved) {
-        gl::Framebuffer::BindScreen(multisampled->width, multisampled->height);
-        multisampled->CopyToBound();
-        if (std::exchange(isScreenChecked, true) || glGetError() == GL_NO_ERROR)
-            return;
-        resolved.emplace(multisampled->width, multisampled->height, 0, pictureFormat);
     }
     resolved->Bind();
     multisampled->CopyToBound();

@@ -13,15 +13,12 @@ public:
 
 private:
     void DrawShadows(const DrawList& list, ShaderValues& passValues);
-    void FitBuffers(const Camera& camera);
+    void FitBuffers(Vec2Int size);
     void Deliver(const Camera& camera);
 
     std::optional<ShadowMap> shadowMap;
     std::optional<gl::Framebuffer> multisampled;
-    std::optional<gl::Framebuffer> resolved; // only where the screen cannot take the samples itself
-    GLenum pictureFormat = GL_RGBA8;
-    bool areForScreen = false;
-    bool isScreenChecked = false;
+    std::optional<gl::Framebuffer> resolved;
 };
 
 } // namespace sawline

@@ -11,11 +11,11 @@ Framebuffer::Framebuffer(const Texture& texture) : width(texture.width), height(
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.OnGpu().Id(), 0);
 }
 
-Framebuffer::Framebuffer(int width, int height, int samples, GLenum colorFormat) : width(width), height(height)
+Framebuffer::Framebuffer(int width, int height, int samples) : width(width), height(height)
 {
     glGenFramebuffers(1, &id);
     Bind();
-    color = AttachBuffer(GL_COLOR_ATTACHMENT0, colorFormat, samples);
+    color = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
     depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
 }
 
@@ -36,24 +36,6 @@ void Framebuffer::BindScreen(int width, int height)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-}
-
-GLenum Framebuffer::ScreenColorFormat()
-{
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const auto screen = [](GLenum property) {
-        GLint value = 0;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, property, &value);
-        return value;
-    };
-    const bool isEightBitLinear = screen(GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE) == 8 &&
-                                  screen(GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE) == 8 &&
-                                  screen(GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE) == 8 &&
-                                  screen(GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING) == GL_LINEAR;
-    const GLint alpha = screen(GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE);
-    if (!isEightBitLinear || (alpha != 0 && alpha != 8))
-        return GL_NONE;
-    return alpha == 8 ? GL_RGBA8 : GL_RGB8;
 }
 
 void Framebuffer::CopyToBound() const

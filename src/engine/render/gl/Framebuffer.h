@@ -12,7 +12,7 @@ public:
     // Draws into the texture, without depth.
     explicit Framebuffer(const Texture& texture);
     // Draws into buffers of its own, with depth and that many samples a pixel.
-    Framebuffer(int width, int height, int samples, GLenum colorFormat = GL_RGBA8);
+    Framebuffer(int width, int height, int samples);
     ~Framebuffer();
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
@@ -20,9 +20,6 @@ public:
     // Sends the following draws to the whole of it.
     void Bind() const;
     static void BindScreen(int width, int height);
-    // The format of a buffer whose samples can be averaged straight into the screen, or GL_NONE if the screen has none
-    // of ours.
-    static GLenum ScreenColorFormat();
 
     // Copies its colours, with the samples averaged, to whatever is bound.
     void CopyToBound() const;
