@@ -52,8 +52,13 @@ void CameraPainter::Paint(const Camera& camera)
     if (!list.ShadowCasters().empty())
         DrawShadows(list, passValues);
 
-    FitBuffers(camera.PixelSize());
-    multisampled->Bind();
+    if (camera.targetTexture) {
+        FitSampledBuffer(camera.PixelSize());
+        multisampled->Bind();
+    } else {
+        FitPicture(camera.PixelSize());
+        picture->target.Bind();
+    }
     gl::Clear(camera.backgroundColor);
     DrawInPortions(list.Batches(), passValues);
     Deliver(camera);
@@ -67,15 +72,28 @@ void CameraPainter::DrawShadows(const DrawList& list, ShaderValues& passValues)
     passValues.SetFloat("_ShadowStrength", list.GetCamera().lighting.shadowStrength);
 }
 
-void CameraPainter::FitBuffers(Vec2Int size)
+void CameraPainter::FitSampledBuffer(Vec2Int size)
 {
-    if (multisampled && Vec2Int(multisampled->width, multisampled->height) == size)
-        return;
-    multisampled.emplace(size.x, size.y, samplesPerPixel);
-    resolved.emplace(size.x, size.y, 0);
+    if (!multisampled || Vec2Int(multisampled->width, multisampled->height) != size)
+        multisampled.emplace(size.x, size.y, samplesPerPixel);
 }
 
-// Samples can only be averaged into a buffer of the same format, which the screen need not have.
+void CameraPainter::FitPicture(Vec2Int size)
+{
+    if (!picture || Vec2Int(picture->target.width, picture->target.height) != size)
+        picture.emplace(size);
+}
+
+CameraPainter::Picture::Picture(Vec2Int size)
+    : texture(std::make_shared<Texture>(size.x, size.y)), target(*texture, true)
+{
+    smoothing.SetTexture("_MainTex", texture);
+    smoothing.SetVector("_TexelSize", Vec4(1.0f / Vec2(size), 0, 0));
+}
+
+// A picture of the world for the screen is smoothed on its way there. That costs a software renderer a fraction of
+// what samples would, which it can afford only for the small pictures that become textures, where the clear
+// background leaves a filter no edge to find.
 void CameraPainter::Deliver(const Camera& camera)
 {
     if (camera.targetTexture) {
@@ -83,10 +101,10 @@ void CameraPainter::Deliver(const Camera& camera)
         multisampled->CopyToBound();
         return;
     }
-    resolved->Bind();
-    multisampled->CopyToBound();
-    gl::Framebuffer::BindScreen(resolved->width, resolved->height);
-    resolved->CopyToBound();
+    Batch wholeScreen{.geometry = &Mesh::Quad()->Submeshes().front(), .material = &picture->smoothing};
+    wholeScreen.AddInstance(Mat4(1));
+    gl::Framebuffer::BindScreen(picture->target.width, picture->target.height);
+    gl::Draw(wholeScreen, {}, gl::Space::Flat);
 }
 
 } // namespace sawline

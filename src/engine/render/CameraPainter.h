@@ -13,12 +13,22 @@ public:
 
 private:
     void DrawShadows(const DrawList& list, ShaderValues& passValues);
-    void FitBuffers(Vec2Int size);
+    void FitSampledBuffer(Vec2Int size);
+    void FitPicture(Vec2Int size);
     void Deliver(const Camera& camera);
+
+    // The world as it is drawn for the screen, before its edges are smoothed.
+    struct Picture {
+        explicit Picture(Vec2Int size);
+
+        std::shared_ptr<Texture> texture;
+        gl::Framebuffer target;
+        Material smoothing{"smooth-edges"};
+    };
 
     std::optional<ShadowMap> shadowMap;
     std::optional<gl::Framebuffer> multisampled;
-    std::optional<gl::Framebuffer> resolved;
+    std::optional<Picture> picture;
 };
 
 } // namespace sawline

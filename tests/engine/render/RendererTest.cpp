@@ -55,7 +55,23 @@ TEST_F(RendererTest, AShadowIsCoolAndFallsAwayFromTheSunButNotOnItsCaster)
     EXPECT_LT(shaded.r, sunlit.r - 40);
     EXPECT_GT(shaded.b, shaded.r);
     EXPECT_EQ(ColorAt(picture, {0, 2, 0}), sunlit);
-    EXPECT_EQ(Renderer::Stats().triangles, 2 + 2 + 4); // the caster, the blur and the picture
+    EXPECT_EQ(Renderer::Stats().triangles, 2 + 2 + 4 + 2); // the caster, the blur, the picture and its smoothing
+}
+
+TEST_F(RendererTest, SmoothsTheStairsAlongAnEdgeAndLeavesFlatAreasAlone)
+{
+    CameraLookingDown().backgroundColor = Color::black;
+    MeshRenderer& square = Spawn<MeshRenderer>(Mesh::Plane(), Material::Unlit(BlendMode::Opaque));
+    square.GetTransform().SetLocalScale(3);
+    square.GetTransform().SetEulerAngles({0, 20, 0});
+    const Image picture = Draw();
+
+    int between = 0;
+    for (const Pixel& pixel : picture.Pixels())
+        between += pixel.r > 25 && pixel.r < 230;
+    EXPECT_GT(between, 100) << "an edge some 1,100 pixels long";
+    EXPECT_EQ(ColorAt(picture, {0, 0, 0}), (Pixel{255, 255, 255}));
+    EXPECT_EQ(ColorAt(picture, {0, 0, 4}), (Pixel{0, 0, 0}));
 }
 
 TEST_F(RendererTest, ShowsChangesToTexturesAndBlocks)

@@ -4,11 +4,13 @@
 
 namespace sawline::gl {
 
-Framebuffer::Framebuffer(const Texture& texture) : width(texture.width), height(texture.height)
+Framebuffer::Framebuffer(const Texture& texture, bool hasDepth) : width(texture.width), height(texture.height)
 {
     glGenFramebuffers(1, &id);
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.OnGpu().Id(), 0);
+    if (hasDepth)
+        depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
 }
 
 Framebuffer::Framebuffer(int width, int height, int samples) : width(width), height(height)

@@ -9,8 +9,8 @@ namespace sawline::gl {
 // Something other than the screen to draw into.
 class Framebuffer {
 public:
-    // Draws into the texture, without depth.
-    explicit Framebuffer(const Texture& texture);
+    // Draws into the texture, with or without depth.
+    explicit Framebuffer(const Texture& texture, bool hasDepth = false);
     // Draws into buffers of its own, with depth and that many samples a pixel.
     Framebuffer(int width, int height, int samples);
     ~Framebuffer();

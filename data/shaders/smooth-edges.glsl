@@ -1,0 +1,58 @@
+// Smooths the stair steps along the edges of a drawn picture, in one pass over it. Four filtered taps at the corners
+// of a pixel find the direction of an edge through it, and the picture is then averaged along that edge: as far as
+// it runs straight, and never across it. Where the corners agree there is no edge, and the pixel stays as it is.
+uniform vec2 _TexelSize;
+
+varying vec2 vUv;
+
+#ifdef VERTEX
+#include "include/vertex.glsl"
+
+void main()
+{
+    vUv = aUv;
+    gl_Position = vec4(aPosition.xy * 2.0, 0.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+
+const float spanLimit = 8.0;          // in pixels, the longest reach along an edge
+const float reductionShare = 1.0 / 8.0; // bright edges reach a little less far
+const float leastReduction = 1.0 / 128.0;
+const float leastContrast = 1.0 / 24.0; // a pixel whose corners differ by less is left alone
+
+float Brightness(vec3 color)
+{
+    return dot(color, vec3(0.299, 0.587, 0.114));
+}
+
+void main()
+{
+    vec2 corner = 0.5 * _TexelSize;
+    float northWest = Brightness(texture(_MainTex, vUv + vec2(-corner.x, corner.y)).rgb);
+    float northEast = Brightness(texture(_MainTex, vUv + corner).rgb);
+    float southWest = Brightness(texture(_MainTex, vUv - corner).rgb);
+    float southEast = Brightness(texture(_MainTex, vUv + vec2(corner.x, -corner.y)).rgb);
+    vec4 middle = texture(_MainTex, vUv);
+    float middleBrightness = Brightness(middle.rgb);
+
+    float least = min(middleBrightness, min(min(northWest, northEast), min(southWest, southEast)));
+    float most = max(middleBrightness, max(max(northWest, northEast), max(southWest, southEast)));
+    if (most - least < leastContrast) {
+        fragColor = middle;
+        return;
+    }
+
+    vec2 along = vec2(northWest + northEast - southWest - southEast, northWest + southWest - northEast - southEast);
+    float reduction = max((northWest + northEast + southWest + southEast) * 0.25 * reductionShare, leastReduction);
+    float scale = 1.0 / (min(abs(along.x), abs(along.y)) + reduction);
+    along = clamp(along * scale, -spanLimit, spanLimit) * _TexelSize;
+
+    vec4 near = 0.5 * (texture(_MainTex, vUv - along / 6.0) + texture(_MainTex, vUv + along / 6.0));
+    vec4 far = 0.5 * near + 0.25 * (texture(_MainTex, vUv - along * 0.5) + texture(_MainTex, vUv + along * 0.5));
+    float farBrightness = Brightness(far.rgb);
+    fragColor = farBrightness < least || farBrightness > most ? near : far;
+}
+#endif
