@@ -1,6 +1,7 @@
-// Smooths the stair steps along the edges of a drawn picture, in one pass over it. Four filtered taps at the corners
-// of a pixel find the direction of an edge through it, and the picture is then averaged along that edge: as far as
-// it runs straight, and never across it. Where the corners agree there is no edge, and the pixel stays as it is.
+// Smooths the stair steps along the edges of a drawn picture, in one pass over it. The four diagonal neighbours of a
+// pixel give the direction of an edge through it, and the picture is then averaged along that edge: as far as it
+// runs straight, and never across it. Where the neighbours agree there is no edge, and the pixel stays as it is.
+// Unfiltered reads cost a software renderer a third of filtered ones, so only the reads along the edge are filtered.
 uniform vec2 _TexelSize;
 
 varying vec2 vUv;
@@ -21,7 +22,7 @@ uniform sampler2D _MainTex;
 const float spanLimit = 8.0;          // in pixels, the longest reach along an edge
 const float reductionShare = 1.0 / 8.0; // bright edges reach a little less far
 const float leastReduction = 1.0 / 128.0;
-const float leastContrast = 1.0 / 24.0; // a pixel whose corners differ by less is left alone
+const float leastContrast = 1.0 / 24.0; // a pixel whose neighbours differ by less is left alone
 
 float Brightness(vec3 color)
 {
@@ -30,12 +31,13 @@ float Brightness(vec3 color)
 
 void main()
 {
-    vec2 corner = 0.5 * _TexelSize;
-    float northWest = Brightness(texture(_MainTex, vUv + vec2(-corner.x, corner.y)).rgb);
-    float northEast = Brightness(texture(_MainTex, vUv + corner).rgb);
-    float southWest = Brightness(texture(_MainTex, vUv - corner).rgb);
-    float southEast = Brightness(texture(_MainTex, vUv + vec2(corner.x, -corner.y)).rgb);
-    vec4 middle = texture(_MainTex, vUv);
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(_MainTex, 0) - 1;
+    float northWest = Brightness(texelFetch(_MainTex, clamp(pixel + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+    float northEast = Brightness(texelFetch(_MainTex, min(pixel + ivec2(1, 1), last), 0).rgb);
+    float southWest = Brightness(texelFetch(_MainTex, max(pixel - ivec2(1, 1), ivec2(0)), 0).rgb);
+    float southEast = Brightness(texelFetch(_MainTex, clamp(pixel + ivec2(1, -1), ivec2(0), last), 0).rgb);
+    vec4 middle = texelFetch(_MainTex, pixel, 0);
     float middleBrightness = Brightness(middle.rgb);
 
     float least = min(middleBrightness, min(min(northWest, northEast), min(southWest, southEast)));
