@@ -1,6 +1,7 @@
 // Smooths the stair steps along the edges of a drawn picture, in one pass over it. The four diagonal neighbours of a
-// pixel give the direction of an edge through it, and the picture is then averaged along that edge: as far as it
-// runs straight, and never across it. Where the neighbours agree there is no edge, and the pixel stays as it is.
+// pixel give the direction of an edge through it, and two filtered reads along that edge then average the pixel
+// with its neighbours on either side, the more so the straighter the edge runs. Where the neighbours agree there is
+// no edge, and the pixel stays as it is.
 // Unfiltered reads cost a software renderer a third of filtered ones, so only the reads along the edge are filtered.
 uniform vec2 _TexelSize;
 
@@ -52,9 +53,6 @@ void main()
     float scale = 1.0 / (min(abs(along.x), abs(along.y)) + reduction);
     along = clamp(along * scale, -spanLimit, spanLimit) * _TexelSize;
 
-    vec4 near = 0.5 * (texture(_MainTex, vUv - along / 6.0) + texture(_MainTex, vUv + along / 6.0));
-    vec4 far = 0.5 * near + 0.25 * (texture(_MainTex, vUv - along * 0.5) + texture(_MainTex, vUv + along * 0.5));
-    float farBrightness = Brightness(far.rgb);
-    fragColor = farBrightness < least || farBrightness > most ? near : far;
+    fragColor = 0.5 * (texture(_MainTex, vUv - along / 6.0) + texture(_MainTex, vUv + along / 6.0));
 }
 #endif

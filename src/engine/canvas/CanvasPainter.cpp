@@ -24,7 +24,6 @@ void Draw(const CanvasBatches::Batch& batch)
 
 void CanvasPainter::DrawAll()
 {
-    Font::PrepareNextGlyph();
     Canvas::FitAllToScreen();
     const WidgetStack stack;
     CanvasPainter painter;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/Pointer.h"
+#include "engine/canvas/text/Font.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -99,6 +100,7 @@ void Step(double elapsed)
     Input::BeginFrame();
     Platform::Http().Poll();
     Scenes::Step(Pointer::DeliverEvents);
+    Font::PrepareNextGlyph();
     if (AudioOutput* audio = AudioOutput::Current())
         audio->Update();
 }
