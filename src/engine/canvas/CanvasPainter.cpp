@@ -24,6 +24,7 @@ void Draw(const CanvasBatches::Batch& batch)
 
 void CanvasPainter::DrawAll()
 {
+    Font::BeginPreparingGlyphs();
     Canvas::FitAllToScreen();
     const WidgetStack stack;
     CanvasPainter painter;

@@ -72,11 +72,22 @@ std::shared_ptr<const Texture> Font::Atlas()
     return SharedAtlas().texture;
 }
 
+namespace {
+
+bool isPreparingGlyphs = false;
+
+} // namespace
+
+void Font::BeginPreparingGlyphs()
+{
+    isPreparingGlyphs = true;
+}
+
 void Font::PrepareNextGlyph()
 {
     constexpr std::string_view common = "0123456789+%./()etaoinsrhldcumfpgwybvkxjqzETAOINSRHLDCUMFPGWYBVKXJQZ";
     static size_t prepared = 0;
-    if (prepared == 2 * common.size())
+    if (!isPreparingGlyphs || prepared == 2 * common.size())
         return;
     Get(prepared < common.size() ? Typeface::Body : Typeface::Title).PictureOf(common[prepared % common.size()]);
     ++prepared;

@@ -30,8 +30,9 @@ public:
 
     static Font& Get(Typeface typeface);
     static std::shared_ptr<const Texture> Atlas();
-    // Makes one more of the common glyphs, so that a screen full of new words does not stall when it first opens. Each
-    // frame makes one, whether it is drawn or not.
+    // Makes one more of the common glyphs, so that a screen full of new words does not stall when it first opens. Once
+    // something has been drawn, each frame makes one, whether it is drawn or not; before, none does.
+    static void BeginPreparingGlyphs();
     static void PrepareNextGlyph();
 
     explicit Font(std::string_view name);
