@@ -17,8 +17,8 @@ void main()
 #endif
 
 #ifdef FRAGMENT
-uniform sampler2D _DistributionTex; // one texel a cell, set inside the loop
-uniform sampler2D _OccupancyTex;    // and where a tile stands
+uniform sampler2D _NearnessTex;  // how near the inside of the loop each point lies
+uniform sampler2D _OccupancyTex; // one texel a cell, set where a tile stands
 uniform sampler2D _NoiseTex;
 uniform float _GridWidth;
 uniform float _GridHeight;
@@ -28,16 +28,6 @@ uniform vec4 _FloorColorA;
 uniform vec4 _FloorColorB;
 uniform vec4 _RimColor;
 
-// Looking three quarters of a cell to each corner widens the painted area by the ring of rails.
-float NearnessToInside()
-{
-    vec2 texel = 1.0 / vec2(_GridWidth, _GridHeight);
-    vec2 uv = vCell * texel;
-    vec2 reach = texel * 0.75;
-    vec2 across = vec2(reach.x, -reach.y);
-    return max(max(texture(_DistributionTex, uv + reach).a, texture(_DistributionTex, uv - reach).a),
-               max(texture(_DistributionTex, uv + across).a, texture(_DistributionTex, uv - across).a));
-}
 
 // A round patch of shade under every tile.
 float Shelter()
@@ -49,7 +39,7 @@ float Shelter()
 void main()
 {
     vec3 noise = texture(_NoiseTex, vCell / 16.0).rgb;
-    float inside = NearnessToInside() + (noise.g - 0.5) * 0.1;
+    float inside = texture(_NearnessTex, vCell / vec2(_GridWidth, _GridHeight)).a + (noise.g - 0.5) * 0.1;
     float checker = mod(floor(vCell.x) + floor(vCell.y), 2.0);
 
     vec3 field = mix(_FieldColorA.rgb, _FieldColorB.rgb, smoothstep(0.48, 0.52, noise.r));

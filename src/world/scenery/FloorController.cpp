@@ -14,12 +14,14 @@ void FloorController::Setup()
     GenerateDirtMask();
     levelGrid.OnGridObjectChanged.Subscribe(*this, &FloorController::UpdateDirtMask);
     platformRenderer->propertyBlock.SetTexture("_DistributionTex", innerArea->texture);
+    platformRenderer->propertyBlock.SetTexture("_NearnessTex", nearness->texture);
     platformRenderer->propertyBlock.SetTexture("_OccupancyTex", occupiedCells->texture);
 }
 
 void FloorController::GenerateDirtMask()
 {
     innerArea.emplace(grid->Size());
+    nearness.emplace(grid->Size());
     occupiedCells.emplace(grid->Size());
     for (Vec2Int cell : CellRange(grid->Size()))
         occupiedCells->Set(cell, grid->GetGridObject(cell)->AsDamageable());
@@ -57,6 +59,14 @@ void FloorController::PaintInnerArea(Vec2Int start)
             }
         }
     }
+
+    Vec2Int first = start;
+    Vec2Int last = start;
+    for (Vec2Int cell : tilesCoordsQueue) {
+        first = glm::min(first, cell);
+        last = glm::max(last, cell);
+    }
+    nearness->Update(*innerArea, first, last);
 }
 
 } // namespace sawline

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "world/scenery/CellMask.h"
+#include "world/scenery/InsideNearness.h"
 
 namespace sawline {
 
@@ -10,7 +11,8 @@ class GridGeneric;
 class GridObject;
 class MeshRenderer;
 
-// Tells the floor's material which cells lie inside the loop, and on which a tile stands. The inside only grows.
+// Tells the floor's material which cells lie inside the loop, how near to them each point lies, and on which cells a
+// tile stands. The inside only grows.
 class FloorController : public Component {
 public:
     Ref<GridCreator> gridCreator;
@@ -29,6 +31,7 @@ private:
     const GridGeneric* grid = nullptr;
     std::optional<CellMask> innerArea;
     std::optional<CellMask> occupiedCells;
+    std::optional<InsideNearness> nearness;
     std::vector<Vec2Int> tilesCoordsQueue;
 };
 
