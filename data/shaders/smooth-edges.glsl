@@ -25,21 +25,23 @@ const float reductionShare = 1.0 / 8.0; // bright edges reach a little less far
 const float leastReduction = 1.0 / 128.0;
 const float leastContrast = 1.0 / 24.0; // a pixel whose neighbours differ by less is left alone
 
-float Brightness(vec3 color)
+// Less where the picture is clear, so that its edges against a clear background are found too. Colours are
+// premultiplied, and averaging them keeps them so.
+float Brightness(vec4 color)
 {
-    return dot(color, vec3(0.299, 0.587, 0.114));
+    return dot(color.rgb, vec3(0.299, 0.587, 0.114)) + color.a - 1.0;
 }
 
 void main()
 {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(_MainTex, 0) - 1;
-    float northWest = Brightness(texelFetch(_MainTex, clamp(pixel + ivec2(-1, 1), ivec2(0), last), 0).rgb);
-    float northEast = Brightness(texelFetch(_MainTex, min(pixel + ivec2(1, 1), last), 0).rgb);
-    float southWest = Brightness(texelFetch(_MainTex, max(pixel - ivec2(1, 1), ivec2(0)), 0).rgb);
-    float southEast = Brightness(texelFetch(_MainTex, clamp(pixel + ivec2(1, -1), ivec2(0), last), 0).rgb);
+    float northWest = Brightness(texelFetch(_MainTex, clamp(pixel + ivec2(-1, 1), ivec2(0), last), 0));
+    float northEast = Brightness(texelFetch(_MainTex, min(pixel + ivec2(1, 1), last), 0));
+    float southWest = Brightness(texelFetch(_MainTex, max(pixel - ivec2(1, 1), ivec2(0)), 0));
+    float southEast = Brightness(texelFetch(_MainTex, clamp(pixel + ivec2(1, -1), ivec2(0), last), 0));
     vec4 middle = texelFetch(_MainTex, pixel, 0);
-    float middleBrightness = Brightness(middle.rgb);
+    float middleBrightness = Brightness(middle);
 
     float least = min(middleBrightness, min(min(northWest, northEast), min(southWest, southEast)));
     float most = max(middleBrightness, max(max(northWest, northEast), max(southWest, southEast)));

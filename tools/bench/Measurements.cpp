@@ -198,6 +198,8 @@ JsonValue MeasureRichInventory()
     SaveManyItems(richInventoryItems);
     Session session(withoutTutorials);
     playtest::EnterLevel(session);
+    // A player's game is drawn from its first frame, and makes its common glyphs from then on.
+    session.Screenshot();
     session.Wait(2);
     session.Screenshot();
 

@@ -7,8 +7,6 @@ namespace sawline {
 
 namespace {
 
-constexpr int samplesPerPixel = 4;
-
 ShaderValues PassValuesOf(const Camera& camera)
 {
     const Lighting& lighting = camera.lighting;
@@ -52,13 +50,8 @@ void CameraPainter::Paint(const Camera& camera)
     if (!list.ShadowCasters().empty())
         DrawShadows(list, passValues);
 
-    if (camera.targetTexture) {
-        FitSampledBuffer(camera.PixelSize());
-        multisampled->Bind();
-    } else {
-        FitPicture(camera.PixelSize());
-        picture->target.Bind();
-    }
+    FitPicture(camera.PixelSize());
+    picture->target.Bind();
     gl::Clear(camera.backgroundColor);
     DrawInPortions(list.Batches(), passValues);
     Deliver(camera);
@@ -70,12 +63,6 @@ void CameraPainter::DrawShadows(const DrawList& list, ShaderValues& passValues)
         shadowMap.emplace(list.Shadows().texels);
     shadowMap->Draw(list, passValues);
     passValues.SetFloat("_ShadowStrength", list.GetCamera().lighting.shadowStrength);
-}
-
-void CameraPainter::FitSampledBuffer(Vec2Int size)
-{
-    if (!multisampled || Vec2Int(multisampled->width, multisampled->height) != size)
-        multisampled.emplace(size.x, size.y, samplesPerPixel);
 }
 
 void CameraPainter::FitPicture(Vec2Int size)
@@ -91,20 +78,19 @@ CameraPainter::Picture::Picture(Vec2Int size)
     smoothing.SetVector("_TexelSize", Vec4(1.0f / Vec2(size), 0, 0));
 }
 
-// A picture of the world for the screen is smoothed on its way there. That costs a software renderer a fraction of
-// what samples would, which it can afford only for the small pictures that become textures, where the clear
-// background leaves a filter no edge to find.
+// The picture is smoothed on its way to the screen or its texture. That costs a software renderer a fraction of what
+// samples would.
 void CameraPainter::Deliver(const Camera& camera)
 {
+    Batch wholePicture{.geometry = &Mesh::Quad()->Submeshes().front(), .material = &picture->smoothing};
+    wholePicture.AddInstance(Mat4(1));
     if (camera.targetTexture) {
         const gl::Framebuffer target(*camera.targetTexture);
-        multisampled->CopyToBound();
-        return;
+        gl::Draw(wholePicture, {}, gl::Space::Flat);
+    } else {
+        gl::Framebuffer::BindScreen(picture->target.width, picture->target.height);
+        gl::Draw(wholePicture, {}, gl::Space::Flat);
     }
-    Batch wholeScreen{.geometry = &Mesh::Quad()->Submeshes().front(), .material = &picture->smoothing};
-    wholeScreen.AddInstance(Mat4(1));
-    gl::Framebuffer::BindScreen(picture->target.width, picture->target.height);
-    gl::Draw(wholeScreen, {}, gl::Space::Flat);
 }
 
 } // namespace sawline

@@ -13,11 +13,10 @@ public:
 
 private:
     void DrawShadows(const DrawList& list, ShaderValues& passValues);
-    void FitSampledBuffer(Vec2Int size);
     void FitPicture(Vec2Int size);
     void Deliver(const Camera& camera);
 
-    // The world as it is drawn for the screen, before its edges are smoothed.
+    // The world as it is drawn, before its edges are smoothed.
     struct Picture {
         explicit Picture(Vec2Int size);
 
@@ -27,7 +26,6 @@ private:
     };
 
     std::optional<ShadowMap> shadowMap;
-    std::optional<gl::Framebuffer> multisampled;
     std::optional<Picture> picture;
 };
 
