@@ -10,21 +10,12 @@ Framebuffer::Framebuffer(const Texture& texture, bool hasDepth) : width(texture.
     Bind();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.OnGpu().Id(), 0);
     if (hasDepth)
-        depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
-}
-
-Framebuffer::Framebuffer(int width, int height, int samples) : width(width), height(height)
-{
-    glGenFramebuffers(1, &id);
-    Bind();
-    color = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
-    depth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+        depth = AttachDepth();
 }
 
 Framebuffer::~Framebuffer()
 {
     glDeleteFramebuffers(1, &id);
-    glDeleteRenderbuffers(1, &color);
     glDeleteRenderbuffers(1, &depth);
 }
 
@@ -40,19 +31,13 @@ void Framebuffer::BindScreen(int width, int height)
     glViewport(0, 0, width, height);
 }
 
-void Framebuffer::CopyToBound() const
-{
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-GLuint Framebuffer::AttachBuffer(GLenum attachment, GLenum format, int samples) const
+GLuint Framebuffer::AttachDepth() const
 {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffer);
     return buffer;
 }
 
