@@ -79,7 +79,7 @@ CameraPainter::Picture::Picture(Vec2Int size)
 }
 
 // The picture is smoothed on its way to the screen or its texture. That costs a software renderer a fraction of what
-// samples would.
+// samples would, and it fills those pixels on other threads while this one goes on with the interface.
 void CameraPainter::Deliver(const Camera& camera)
 {
     Batch wholePicture{.geometry = &Mesh::Quad()->Submeshes().front(), .material = &picture->smoothing};
@@ -91,6 +91,7 @@ void CameraPainter::Deliver(const Camera& camera)
         gl::Framebuffer::BindScreen(picture->target.width, picture->target.height);
         gl::Draw(wholePicture, {}, gl::Space::Flat);
     }
+    glFlush();
 }
 
 } // namespace sawline

@@ -48,16 +48,19 @@ void DrawList::AddMesh(const Mesh& mesh, const MaterialList& materials, const Ma
     if ((!isVisible && !isShadowVisible) || materials.empty())
         return;
 
+    const Mesh& caster = mesh.ShadowCaster();
     for (size_t submesh = 0; submesh < mesh.Submeshes().size(); ++submesh) {
         const Material* material = materials[std::min(submesh, materials.size() - 1)].get();
         if (!material)
             continue;
-        Batch batch{.geometry = &mesh.Submeshes()[submesh], .mesh = &mesh, .submesh = submesh};
-        if (isShadowVisible && material->writesDepth)
-            casters.Shared(batch).AddInstance(matrix);
+        if (isShadowVisible && material->writesDepth && !caster.Submeshes()[submesh].IsEmpty()) {
+            const Batch kind{.geometry = &caster.Submeshes()[submesh], .mesh = &caster, .submesh = submesh};
+            casters.Shared(kind).AddInstance(matrix);
+        }
         if (!isVisible)
             continue;
 
+        Batch batch{.geometry = &mesh.Submeshes()[submesh], .mesh = &mesh, .submesh = submesh};
         batch.material = material;
         batch.receivesShadows = receivesShadows;
         batch.block = block && !block->IsEmpty() ? block : nullptr;

@@ -46,9 +46,14 @@ const std::shared_ptr<const Mesh>& Mesh::Quad()
 
 Mesh::Mesh(Geometry geometry) : Mesh(std::vector<Geometry>{std::move(geometry)}) {}
 
-Mesh::Mesh(std::vector<Geometry> parts)
-    : submeshes(std::move(parts)), bounds(BoundsOf(submeshes)), buffers(submeshes.size())
+Mesh::Mesh(std::vector<Geometry> parts, std::shared_ptr<const Mesh> shadowCaster)
+    : submeshes(std::move(parts)),
+      shadowCaster(std::move(shadowCaster)),
+      bounds(BoundsOf(submeshes)),
+      buffers(submeshes.size())
 {
+    if (this->shadowCaster && this->shadowCaster->submeshes.size() != submeshes.size())
+        throw std::invalid_argument("A shadow caster needs a submesh for each of its mesh's");
 }
 
 int Mesh::TriangleCount() const

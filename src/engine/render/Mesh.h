@@ -19,9 +19,12 @@ public:
     static const std::shared_ptr<const Mesh>& Quad();
 
     explicit Mesh(Geometry geometry);
-    explicit Mesh(std::vector<Geometry> parts);
+    // The shadow caster is drawn in its place into shadow maps: a plainer shape, whose shadow looks the same once it is
+    // blurred. It has a submesh for each of this one's.
+    explicit Mesh(std::vector<Geometry> parts, std::shared_ptr<const Mesh> shadowCaster = nullptr);
 
     const std::vector<Geometry>& Submeshes() const { return submeshes; }
+    const Mesh& ShadowCaster() const { return shadowCaster ? *shadowCaster : *this; }
     const Bounds& LocalBounds() const { return bounds; }
     int TriangleCount() const;
 
@@ -29,6 +32,7 @@ public:
 
 private:
     std::vector<Geometry> submeshes;
+    std::shared_ptr<const Mesh> shadowCaster;
     Bounds bounds;
     mutable std::vector<std::shared_ptr<gl::GeometryBuffers>> buffers;
 };

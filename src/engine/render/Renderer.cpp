@@ -71,9 +71,12 @@ Image ReadScreen()
 {
     Image image(Screen::Size().x, Screen::Size().y);
     BindScreen();
+    // A screen with an alpha channel of its own reads as opaque all the same.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-    for (Pixel& pixel : image.Pixels())
-        pixel.a = 255;
     return image;
 }
 

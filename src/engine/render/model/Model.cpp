@@ -9,6 +9,17 @@
 
 namespace sawline {
 
+namespace {
+
+// Slots that the plainer shapes leave out still get a submesh, an empty one.
+std::shared_ptr<const Mesh> MeshOf(SlotGeometry shapes, SlotGeometry plainer)
+{
+    plainer.resize(shapes.size());
+    return std::make_shared<const Mesh>(std::move(shapes), std::make_shared<const Mesh>(std::move(plainer)));
+}
+
+} // namespace
+
 const Model& Model::Load(std::string_view name, const Palette& palette)
 {
     static std::map<std::string, Model> plain;
@@ -29,7 +40,7 @@ const Model& Model::Load(std::string_view name, const Palette& palette)
 Model::Model(std::string_view name, const Palette& palette) : Model(name, ShapeBaker(name, palette)) {}
 
 Model::Model(std::string_view name, const ShapeBaker& baker)
-    : root(baker.File(), baker), whole(std::make_shared<const Mesh>(baker.BakeTree(baker.File())))
+    : root(baker.File(), baker), whole(MeshOf(baker.BakeTree(baker.File()), baker.ForShadows().BakeTree(baker.File())))
 {
     if (root.name.empty())
         root.name = name.substr(name.rfind('/') + 1);
@@ -64,7 +75,7 @@ SceneObject& Model::Build(SceneObject& parent, const std::shared_ptr<Material>& 
 Model::Node::Node(const ModelNode& record, const ShapeBaker& baker) : record(&record), name(record.name)
 {
     if (!record.shapes.empty())
-        mesh = std::make_shared<const Mesh>(baker.BakeShapes(record));
+        mesh = MeshOf(baker.BakeShapes(record), baker.ForShadows().BakeShapes(record));
     for (size_t i = 0; i < record.nodes.size(); ++i)
         children.emplace_back(record.nodes[i], baker.Inside(fmt::format("nodes[{}]", i)));
 }

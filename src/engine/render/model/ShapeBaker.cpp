@@ -12,6 +12,11 @@ namespace sawline {
 namespace {
 
 constexpr int deepestNesting = 32;
+// A shadow is blurred over about a fifth of a tile: a detail narrower than this leaves little of one, and round shapes
+// need fewer sides for the shadow to look the same.
+constexpr float smallestShadowCaster = 0.2f;
+constexpr float sidesForShadows = 2.0f / 3;
+constexpr int fewestSides = 3;
 
 Vec3 Direction(ModelAxis axis)
 {
@@ -25,21 +30,35 @@ glm::mat3 LaidAlong(ModelAxis axis)
             axis == ModelAxis::y ? Axis::forward : Axis::up};
 }
 
-Solid SolidOf(const ModelShape& shape)
+Solid SolidOf(const ModelShape& shape, int sides)
 {
     if (shape.box)
         return Solid::Box(glm::transpose(LaidAlong(shape.axis)) * *shape.box, shape.bevel, shape.open);
     if (shape.cylinder)
-        return Solid::Cylinder(shape.cylinder->x, shape.cylinder->y, shape.sides, shape.bevel, shape.open);
+        return Solid::Cylinder(shape.cylinder->x, shape.cylinder->y, sides, shape.bevel, shape.open);
     if (shape.cone) {
         const float half = shape.cone->y / 2;
-        return Solid::Lathe(std::array{Vec2(shape.cone->x, -half), Vec2(0, half)}, shape.sides, shape.open);
+        return Solid::Lathe(std::array{Vec2(shape.cone->x, -half), Vec2(0, half)}, sides, shape.open);
     }
     if (shape.sphere)
-        return Solid::Sphere(*shape.sphere, shape.sides, shape.open);
+        return Solid::Sphere(*shape.sphere, sides, shape.open);
     if (!shape.outline.empty())
         return Solid::Extrusion(shape.outline, shape.height, shape.bevel, shape.open);
-    return Solid::Lathe(shape.lathe, shape.sides, shape.open);
+    return Solid::Lathe(shape.lathe, sides, shape.open);
+}
+
+bool IsSmall(const Geometry& geometry)
+{
+    if (geometry.IsEmpty())
+        return true;
+    Vec3 low = geometry.vertices.front().position;
+    Vec3 high = low;
+    for (const Vertex& vertex : geometry.vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    const Vec3 size = high - low;
+    return std::max({size.x, size.y, size.z}) < smallestShadowCaster;
 }
 
 Mat4 PlacementOf(const ModelShape& shape)
@@ -95,6 +114,13 @@ ShapeBaker ShapeBaker::Inside(std::string_view member) const
     return inner;
 }
 
+ShapeBaker ShapeBaker::ForShadows() const
+{
+    ShapeBaker plainer = *this;
+    plainer.isForShadows = true;
+    return plainer;
+}
+
 SlotGeometry ShapeBaker::BakeShapes(const ModelNode& node) const
 {
     return BakeList(node.shapes, "shapes");
@@ -137,14 +163,18 @@ SlotGeometry ShapeBaker::Bake(const ModelShape& shape)
 
 SlotGeometry ShapeBaker::BakePrimitive(const ModelShape& shape) const
 {
-    Solid solid = SolidOf(shape);
+    const int sides = isForShadows ? std::max(fewestSides, RoundToInt(float(shape.sides) * sidesForShadows)) : shape.sides;
+    Solid solid = SolidOf(shape, sides);
     const Vec3 lift(0, shape.on ? -solid.Bottom() : 0, 0);
     solid.Taper(shape.taper);
     solid.Roughen(shape.rough, shape.seed);
 
     SlotGeometry slots(slot + 1);
     slots[slot].Append(solid.Triangulate(), glm::translate(PlacementOf(shape) * Mat4(LaidAlong(shape.axis)), lift));
-    Paint(slots[slot]);
+    if (isForShadows && IsSmall(slots[slot]))
+        slots[slot].Clear();
+    if (!isForShadows)
+        Paint(slots[slot]);
     return slots;
 }
 
@@ -166,6 +196,7 @@ SlotGeometry ShapeBaker::BakeCompound(const ModelShape& shape) const
     ShapeBaker inModel(shape.model, palette);
     inModel.depth = depth;
     inModel.slot = slot;
+    inModel.isForShadows = isForShadows;
     return inModel.BakeTree(inModel.File());
 }
 

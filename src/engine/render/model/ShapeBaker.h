@@ -20,6 +20,8 @@ public:
     const ModelFile& File() const { return *file; }
     // The baker for a member of this place, such as "nodes[2]".
     ShapeBaker Inside(std::string_view member) const;
+    // One that bakes plainer shapes for the shadow maps, with fewer sides and without the smallest details, in white.
+    ShapeBaker ForShadows() const;
 
     // The node's own shapes, in its own space.
     SlotGeometry BakeShapes(const ModelNode& node) const;
@@ -46,6 +48,7 @@ private:
     Color bottomColor;
     Color topColor;
     size_t slot = 0;
+    bool isForShadows = false;
 };
 
 } // namespace sawline
