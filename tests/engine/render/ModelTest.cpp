@@ -69,6 +69,20 @@ TEST(Model, OneThatNothingShowsGoesWhenTheNextSceneBegins)
     EXPECT_GT(Model::Load("showcase/pine").AsMesh()->TriangleCount(), 0);
 }
 
+TEST(Model, CastsShadowsWithPlainerShapesAndWithoutItsSmallestDetails)
+{
+    const Mesh& mesh = *ModelWithShape(R"({"group": [{"cylinder": [1, 1], "sides": 12}, {"box": 0.1, "at": [0, 2, 0]},
+                                                     {"box": 0.1, "at": [0, 3, 0], "material": 1}]})")
+                            .AsMesh();
+    const Mesh& caster = mesh.ShadowCaster();
+    ASSERT_EQ(mesh.Submeshes().size(), 2);
+    ASSERT_EQ(caster.Submeshes().size(), 2);
+    EXPECT_TRUE(caster.Submeshes()[1].IsEmpty());
+    EXPECT_LT(caster.Submeshes()[0].TriangleCount(), mesh.Submeshes()[0].TriangleCount() - 12);
+    EXPECT_NEAR(VolumeOf(caster.Submeshes()[0]), VolumeOf(mesh.Submeshes()[0]) - 0.001f, 0.4f);
+    EXPECT_LT(caster.LocalBounds().max.y, 1);
+}
+
 struct ShapeCase {
     const char* json;
     float volume;
