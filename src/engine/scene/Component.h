@@ -51,7 +51,8 @@ protected:
     virtual void OnFirstFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnAppPause(bool /*isPaused*/) {}
+    // A class that leaves this as it is hears of no pause after the first.
+    virtual void OnAppPause(bool /*isPaused*/) { hearsAppPause = false; }
 
 private:
     friend class Lifecycle;
@@ -82,6 +83,7 @@ private:
     enum class Stage : uint8_t { Building, Built, Created, Gone } stage = Stage::Building;
     bool isEnabled = true;
     bool isRunning = false; // between OnEnable and OnDisable
+    bool hearsAppPause = true;
 };
 
 // Builds a piece of a scene, usually by calling a Build function with a parent. The handlers of what it built run

@@ -15,6 +15,8 @@ uint64_t createdCount = 0;
 int buildDepth = 0;
 std::vector<Component*> beingBuilt;
 std::vector<Ref<SceneObject>> doomed;
+// The created components but those whose class has shown that it does not hear of pauses, which are most.
+std::vector<Component*> pauseListeners;
 std::vector<std::vector<Component*>> spareLists;
 
 } // namespace
@@ -111,6 +113,7 @@ void Lifecycle::Create(Component& component)
         component.Object().Destroy();
         return;
     }
+    pauseListeners.push_back(&component);
     component.Guarded("OnCreate", [&] { component.OnCreate(); });
 }
 
@@ -146,13 +149,18 @@ void Lifecycle::RunLateFrames()
 
 void Lifecycle::DeliverAppPause(std::span<SceneObject* const> roots, bool isPaused)
 {
+    const auto isInRoots = [roots](const SceneObject& object) {
+        return std::ranges::any_of(roots, [&](const SceneObject* root) { return object.IsInside(*root); });
+    };
     Batch batch;
-    for (const SceneObject* root : roots)
-        batch.Add(*root, Search::Active);
+    for (Component* component : pauseListeners)
+        if (component->Object().IsActiveInHierarchy() && isInRoots(component->Object()))
+            batch.components.push_back(component);
     batch.Sort();
     for (Component* component : batch.components)
         if (component->stage == Component::Stage::Created)
             component->Guarded("OnAppPause", [&] { component->OnAppPause(isPaused); });
+    std::erase_if(pauseListeners, [](const Component* component) { return !component->hearsAppPause; });
 }
 
 void Lifecycle::DestroyLater(SceneObject& object)
@@ -179,6 +187,8 @@ void Lifecycle::DestroyDoomed()
 
         for (StepList* list : {&firstFrames, &frames, &lateFrames})
             list->DropGone();
+        std::erase_if(pauseListeners,
+                      [](const Component* component) { return component->stage == Component::Stage::Gone; });
         for (auto object = objects.rbegin(); object != objects.rend(); ++object)
             if (*object)
                 (*object)->Detach();

@@ -98,6 +98,40 @@ TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences)
     EXPECT_THAT(calls, IsEmpty());
 }
 
+class PauseListener : public Component {
+public:
+    explicit PauseListener(std::string id, int priority = 0) : id(std::move(id)), priority(priority) {}
+
+private:
+    int Priority() const override { return priority; }
+    void OnAppPause(bool isPaused) override { calls.push_back(id + (isPaused ? " pause" : " resume")); }
+
+    std::string id;
+    int priority;
+};
+
+TEST(Lifecycle, PausesReachTheActiveListenersInOrderAndThoseThatCameLater)
+{
+    Spawn<Recorder>("deaf");
+    Spawn<PauseListener>("a");
+    PauseListener& sleeper = Spawn<PauseListener>("b");
+    sleeper.Object().SetActive(false);
+    const Ref<PauseListener> doomed = Spawn<PauseListener>("doomed");
+    RunFrames();
+    TakeCalls();
+
+    Scenes::DeliverAppPause(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a pause", "doomed pause"));
+
+    doomed->Object().Destroy();
+    sleeper.Object().SetActive(true);
+    Scenes::KeptRoot().AddChildWith<PauseListener>("Early", "early", -1);
+    RunFrames();
+    TakeCalls();
+    Scenes::DeliverAppPause(false);
+    EXPECT_THAT(TakeCalls(), ElementsAre("early resume", "a resume", "b resume"));
+}
+
 TEST(Lifecycle, AnExceptionIsLoggedWithItsOwnerAndTheFrameGoesOn)
 {
     Spawn<Recorder>("a").hook = [](std::string_view handler) {
