@@ -163,7 +163,8 @@ SlotGeometry ShapeBaker::Bake(const ModelShape& shape)
 
 SlotGeometry ShapeBaker::BakePrimitive(const ModelShape& shape) const
 {
-    const int sides = isForShadows ? std::max(fewestSides, RoundToInt(float(shape.sides) * sidesForShadows)) : shape.sides;
+    const int sides =
+        isForShadows ? std::max(fewestSides, RoundToInt(float(shape.sides) * sidesForShadows)) : shape.sides;
     Solid solid = SolidOf(shape, sides);
     const Vec3 lift(0, shape.on ? -solid.Bottom() : 0, 0);
     solid.Taper(shape.taper);
