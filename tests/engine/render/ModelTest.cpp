@@ -71,16 +71,21 @@ TEST(Model, OneThatNothingShowsGoesWhenTheNextSceneBegins)
 
 TEST(Model, CastsShadowsWithPlainerShapesAndWithoutItsSmallestDetails)
 {
-    const Mesh& mesh = *ModelWithShape(R"({"group": [{"cylinder": [1, 1], "sides": 12}, {"box": 0.1, "at": [0, 2, 0]},
-                                                     {"box": 0.1, "at": [0, 3, 0], "material": 1}]})")
+    // Slot 0 is round, slot 1 square, slot 2 a speck, slot 3 a speck made three times larger.
+    const Mesh& mesh = *ModelWithShape(R"({"group": [
+        {"cylinder": [1, 1], "sides": 12}, {"cone": [1, 1], "sides": 4, "at": [3, 0, 0], "material": 1},
+        {"box": 0.1, "at": [0, 2, 0], "material": 2},
+        {"group": [{"box": 0.1, "material": 3}], "at": [0, 3, 0], "scale": 3}]})")
                             .AsMesh();
     const Mesh& caster = mesh.ShadowCaster();
-    ASSERT_EQ(mesh.Submeshes().size(), 2);
-    ASSERT_EQ(caster.Submeshes().size(), 2);
-    EXPECT_TRUE(caster.Submeshes()[1].IsEmpty());
+    ASSERT_EQ(mesh.Submeshes().size(), 4);
+    ASSERT_EQ(caster.Submeshes().size(), 4);
+
     EXPECT_LT(caster.Submeshes()[0].TriangleCount(), mesh.Submeshes()[0].TriangleCount() - 12);
-    EXPECT_NEAR(VolumeOf(caster.Submeshes()[0]), VolumeOf(mesh.Submeshes()[0]) - 0.001f, 0.4f);
-    EXPECT_LT(caster.LocalBounds().max.y, 1);
+    EXPECT_NEAR(VolumeOf(caster.Submeshes()[0]), VolumeOf(mesh.Submeshes()[0]), 0.4f);
+    EXPECT_EQ(caster.Submeshes()[1].TriangleCount(), mesh.Submeshes()[1].TriangleCount());
+    EXPECT_TRUE(caster.Submeshes()[2].IsEmpty());
+    EXPECT_FALSE(caster.Submeshes()[3].IsEmpty());
 }
 
 struct ShapeCase {

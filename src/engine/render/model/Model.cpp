@@ -74,10 +74,11 @@ SceneObject& Model::Build(SceneObject& parent, const std::shared_ptr<Material>& 
 
 Model::Node::Node(const ModelNode& record, const ShapeBaker& baker) : record(&record), name(record.name)
 {
+    const ShapeBaker scaled = baker.Scaled(record.scale);
     if (!record.shapes.empty())
-        mesh = MeshOf(baker.BakeShapes(record), baker.ForShadows().BakeShapes(record));
+        mesh = MeshOf(scaled.BakeShapes(record), scaled.ForShadows().BakeShapes(record));
     for (size_t i = 0; i < record.nodes.size(); ++i)
-        children.emplace_back(record.nodes[i], baker.Inside(fmt::format("nodes[{}]", i)));
+        children.emplace_back(record.nodes[i], scaled.Inside(fmt::format("nodes[{}]", i)));
 }
 
 SceneObject& Model::Node::Build(SceneObject& parent, const std::shared_ptr<Material>& material) const

@@ -12,11 +12,13 @@ namespace sawline {
 namespace {
 
 constexpr int deepestNesting = 32;
-// A shadow is blurred over about a fifth of a tile: a detail narrower than this leaves little of one, and round shapes
-// need fewer sides for the shadow to look the same.
+// A shadow is blurred over about a fifth of a tile: a detail narrower than this leaves little of one, and a round shape
+// needs fewer sides for its shadow to look the same. Shapes of fewer sides keep them all, as a square or a hexagon may
+// be meant as such.
 constexpr float smallestShadowCaster = 0.2f;
+constexpr int roundShapeSides = 7;
 constexpr float sidesForShadows = 2.0f / 3;
-constexpr int fewestSides = 3;
+constexpr int fewestSidesForShadows = 5;
 
 Vec3 Direction(ModelAxis axis)
 {
@@ -47,7 +49,15 @@ Solid SolidOf(const ModelShape& shape, int sides)
     return Solid::Lathe(shape.lathe, sides, shape.open);
 }
 
-bool IsSmall(const Geometry& geometry)
+int SidesForShadows(int sides)
+{
+    if (sides < roundShapeSides)
+        return sides;
+    return std::max(fewestSidesForShadows, RoundToInt(float(sides) * sidesForShadows));
+}
+
+// The scale is that of all that encloses the shape.
+bool IsSmall(const Geometry& geometry, float scale)
 {
     if (geometry.IsEmpty())
         return true;
@@ -58,7 +68,7 @@ bool IsSmall(const Geometry& geometry)
         high = glm::max(high, vertex.position);
     }
     const Vec3 size = high - low;
-    return std::max({size.x, size.y, size.z}) < smallestShadowCaster;
+    return std::max({size.x, size.y, size.z}) * scale < smallestShadowCaster;
 }
 
 Mat4 PlacementOf(const ModelShape& shape)
@@ -121,6 +131,13 @@ ShapeBaker ShapeBaker::ForShadows() const
     return plainer;
 }
 
+ShapeBaker ShapeBaker::Scaled(Vec3 scale) const
+{
+    ShapeBaker inside = *this;
+    inside.enclosingScale *= std::max({scale.x, scale.y, scale.z});
+    return inside;
+}
+
 SlotGeometry ShapeBaker::BakeShapes(const ModelNode& node) const
 {
     return BakeList(node.shapes, "shapes");
@@ -128,10 +145,11 @@ SlotGeometry ShapeBaker::BakeShapes(const ModelNode& node) const
 
 SlotGeometry ShapeBaker::BakeTree(const ModelNode& node) const
 {
-    SlotGeometry local = BakeShapes(node);
+    const ShapeBaker scaled = Scaled(node.scale);
+    SlotGeometry local = scaled.BakeShapes(node);
     for (size_t i = 0; i < node.nodes.size(); ++i) {
         if (!node.nodes[i].hidden)
-            Append(local, Inside(fmt::format("nodes[{}]", i)).BakeTree(node.nodes[i]));
+            Append(local, scaled.Inside(fmt::format("nodes[{}]", i)).BakeTree(node.nodes[i]));
     }
     SlotGeometry placed;
     Append(placed, local, Placement(node.at, node.turn, node.scale));
@@ -153,7 +171,7 @@ SlotGeometry ShapeBaker::Bake(const ModelShape& shape)
     if (shape.IsPrimitive())
         one = BakePrimitive(shape);
     else
-        Append(one, BakeCompound(shape), PlacementOf(shape));
+        Append(one, Scaled(shape.scale).BakeCompound(shape), PlacementOf(shape));
 
     SlotGeometry all;
     for (const Mat4& copy : CopiesOf(shape))
@@ -163,8 +181,7 @@ SlotGeometry ShapeBaker::Bake(const ModelShape& shape)
 
 SlotGeometry ShapeBaker::BakePrimitive(const ModelShape& shape) const
 {
-    const int sides =
-        isForShadows ? std::max(fewestSides, RoundToInt(float(shape.sides) * sidesForShadows)) : shape.sides;
+    const int sides = isForShadows ? SidesForShadows(shape.sides) : shape.sides;
     Solid solid = SolidOf(shape, sides);
     const Vec3 lift(0, shape.on ? -solid.Bottom() : 0, 0);
     solid.Taper(shape.taper);
@@ -172,7 +189,7 @@ SlotGeometry ShapeBaker::BakePrimitive(const ModelShape& shape) const
 
     SlotGeometry slots(slot + 1);
     slots[slot].Append(solid.Triangulate(), glm::translate(PlacementOf(shape) * Mat4(LaidAlong(shape.axis)), lift));
-    if (isForShadows && IsSmall(slots[slot]))
+    if (isForShadows && IsSmall(slots[slot], enclosingScale))
         slots[slot].Clear();
     if (!isForShadows)
         Paint(slots[slot]);
@@ -198,6 +215,7 @@ SlotGeometry ShapeBaker::BakeCompound(const ModelShape& shape) const
     inModel.depth = depth;
     inModel.slot = slot;
     inModel.isForShadows = isForShadows;
+    inModel.enclosingScale = enclosingScale;
     return inModel.BakeTree(inModel.File());
 }
 

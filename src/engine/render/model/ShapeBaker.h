@@ -22,6 +22,8 @@ public:
     ShapeBaker Inside(std::string_view member) const;
     // One that bakes plainer shapes for the shadow maps, with fewer sides and without the smallest details, in white.
     ShapeBaker ForShadows() const;
+    // One for what lies inside something of that scale. Node meshes are baked in their node's own space, and need it.
+    ShapeBaker Scaled(Vec3 scale) const;
 
     // The node's own shapes, in its own space.
     SlotGeometry BakeShapes(const ModelNode& node) const;
@@ -49,6 +51,7 @@ private:
     Color topColor;
     size_t slot = 0;
     bool isForShadows = false;
+    float enclosingScale = 1;
 };
 
 } // namespace sawline
