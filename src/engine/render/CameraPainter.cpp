@@ -21,13 +21,20 @@ ShaderValues PassValuesOf(const Camera& camera)
     return values;
 }
 
+bool IsBackground(const Batch& batch)
+{
+    return batch.material->queue < RenderQueue::opaque;
+}
+
 void DrawInPortions(const std::vector<Batch>& batches, const ShaderValues& passValues)
 {
     int waiting = 0;
-    for (const Batch& batch : batches) {
-        gl::Draw(batch, passValues, gl::Space::World);
-        waiting += batch.TriangleCount();
-        if (waiting >= Batch::trianglesPerPortion) {
+    for (size_t i = 0; i < batches.size(); ++i) {
+        gl::Draw(batches[i], passValues, gl::Space::World);
+        waiting += batches[i].TriangleCount();
+        const bool endsBackground =
+            IsBackground(batches[i]) && (i + 1 == batches.size() || !IsBackground(batches[i + 1]));
+        if (waiting >= Batch::trianglesPerPortion || endsBackground) {
             glFlush();
             waiting = 0;
         }

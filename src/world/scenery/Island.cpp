@@ -13,8 +13,8 @@ namespace sawline {
 
 namespace {
 
-// The ground is drawn after what stands on it, which spares its shaders the hidden pixels.
-constexpr int floorQueue = RenderQueue::opaque + 100;
+constexpr int floorQueue = RenderQueue::background;
+// The sea is drawn after the cliffs that stand in it, which spares its shader the hidden pixels.
 constexpr int seaQueue = RenderQueue::opaque + 200;
 
 constexpr float shoreReach = 4; // how far out the water is shallow
