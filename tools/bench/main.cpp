@@ -6,7 +6,10 @@
 #include "playtest/OwnProcess.h"
 #include "progression/levels/LevelNamesProvider.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <functional>
 
 // The sanitizers bring allocators of their own, and then nothing is counted.
 #if !__has_feature(address_sanitizer)
@@ -52,6 +55,24 @@ void Take(Figures& figures, const JsonValue& measured)
         figures[key] = std::max(figures[key], value.AsNumber().value());
 }
 
+// A moment that is measured once, such as the opening of a screen, can double when the machine stalls for a moment:
+// of three fresh processes, the middle one counts.
+JsonValue MiddleOfThree(const std::function<JsonValue()>& measure)
+{
+    std::array<JsonValue, 3> runs;
+    for (JsonValue& run : runs)
+        run = RunInOwnProcess(measure);
+    JsonValue middle;
+    for (const auto& [key, value] : *runs.front().As<JsonValue::Object>()) {
+        std::array<double, 3> figures{};
+        for (size_t i = 0; i < runs.size(); ++i)
+            figures[i] = runs[i][key].AsNumber().value();
+        std::ranges::sort(figures);
+        middle[key] = figures[1];
+    }
+    return middle;
+}
+
 Figures MeasureAll()
 {
     Figures figures;
@@ -61,8 +82,8 @@ Figures MeasureAll()
     figures["fieldScaling"] = figures.at("frameMedianMs") / smallField.at("frameMedianMs");
 
     Take(figures, RunInOwnProcess(MeasureLevelChanges));
-    Take(figures, RunInOwnProcess(MeasureStart));
-    Take(figures, RunInOwnProcess(MeasureRichInventory));
+    Take(figures, MiddleOfThree(MeasureStart));
+    Take(figures, MiddleOfThree(MeasureRichInventory));
     for (int level = 1; level <= std::ssize(LevelNamesProvider::LevelNames); ++level)
         Take(figures, RunInOwnProcess([level] { return MeasureDrawing(level); }));
     return figures;
