@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the real game against its budgets, in about a minute. With --json the last line is the figures as JSON.
+# Measures the real game against its budgets, in about two minutes. With --json the last line is the figures as JSON.
 # This is a benchmark and not a test: run it on a machine that is doing nothing else.
 set -euo pipefail
 cd "$(dirname "$0")"

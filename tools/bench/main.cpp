@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <functional>
 
 // The sanitizers bring allocators of their own, and then nothing is counted.
 #if !__has_feature(address_sanitizer)
@@ -55,22 +54,18 @@ void Take(Figures& figures, const JsonValue& measured)
         figures[key] = std::max(figures[key], value.AsNumber().value());
 }
 
-// A moment that is measured once, such as the opening of a screen, can double when the machine stalls for a moment:
-// of three fresh processes, the middle one counts.
-JsonValue MiddleOfThree(const std::function<JsonValue()>& measure)
+// The inventory opens once in a run, and a stall of the machine can double that: of three fresh runs, the middle
+// opening counts. The scrolling, already a median of many frames, counts at its worst.
+void TakeRichInventory(Figures& figures)
 {
-    std::array<JsonValue, 3> runs;
-    for (JsonValue& run : runs)
-        run = RunInOwnProcess(measure);
-    JsonValue middle;
-    for (const auto& [key, value] : *runs.front().As<JsonValue::Object>()) {
-        std::array<double, 3> figures{};
-        for (size_t i = 0; i < runs.size(); ++i)
-            figures[i] = runs[i][key].AsNumber().value();
-        std::ranges::sort(figures);
-        middle[key] = figures[1];
+    std::array<double, 3> openings{};
+    for (double& opening : openings) {
+        const JsonValue run = RunInOwnProcess(MeasureRichInventory);
+        opening = run.Find("inventoryOpenMs")->AsNumber().value();
+        Take(figures, run);
     }
-    return middle;
+    std::ranges::sort(openings);
+    figures["inventoryOpenMs"] = openings[1];
 }
 
 Figures MeasureAll()
@@ -82,8 +77,8 @@ Figures MeasureAll()
     figures["fieldScaling"] = figures.at("frameMedianMs") / smallField.at("frameMedianMs");
 
     Take(figures, RunInOwnProcess(MeasureLevelChanges));
-    Take(figures, MiddleOfThree(MeasureStart));
-    Take(figures, MiddleOfThree(MeasureRichInventory));
+    Take(figures, RunInOwnProcess(MeasureStart));
+    TakeRichInventory(figures);
     for (int level = 1; level <= std::ssize(LevelNamesProvider::LevelNames); ++level)
         Take(figures, RunInOwnProcess([level] { return MeasureDrawing(level); }));
     return figures;

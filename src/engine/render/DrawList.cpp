@@ -123,8 +123,8 @@ void DrawList::JoinFrameGeometry()
     visible.batches = std::move(joined);
 }
 
-// Transparent things go back to front. Opaque ones go from small to large: floors and water come last, and are not
-// shaded where something stands on them.
+// Transparent things go back to front. Opaque ones go from small to large, so that what is large is not shaded where
+// something smaller stands in front of it.
 float DrawList::OrderOf(const Material& material, Vec3 center, float size) const
 {
     return material.queue >= RenderQueue::transparent ? -glm::dot(center, viewDirection) : size;

@@ -9,8 +9,8 @@ enum class BlendMode { Opaque, Alpha, Additive, Premultiplied };
 
 // Lower queues are drawn first. From `transparent` on, things of one queue are drawn back to front.
 namespace RenderQueue {
-// Opaque, and so large that it is drawn first and handed over on its own, like the ground: a software renderer fills
-// it on other threads while the rest is still on its way.
+// Up to `opaque`: for what is opaque and covers much of the picture, such as the ground. It is drawn first and handed
+// over on its own, so that a software renderer fills it on other threads while the rest is still on its way.
 constexpr int background = 1000;
 constexpr int opaque = 2000;
 constexpr int transparent = 3000;
