@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build needs and that are missing; with --for-tests also those of ./test.sh.
+# Installs the Debian packages that the build needs and that are missing; with --for-tests also those of ./test.sh and
+# of the static checks in docs/testing.md.
 # On any system but Debian 12 it only prints the list.
 set -euo pipefail
 
@@ -12,7 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev
 )
 if [[ ${1:-} == --for-tests ]]; then
-    packages+=(clang-format-19 libclang-rt-19-dev llvm-19 xvfb xdotool)
+    packages+=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xdotool)
 fi
 
 if ! grep -qsx 'ID=debian' /etc/os-release || ! grep -qsx 'VERSION_ID="12"' /etc/os-release; then
