@@ -30,7 +30,7 @@ bool Attempt(const std::function<void()>& fileWork, std::string_view failureLine
 
 void PersistenceManager::SendDeinitializationRequest(ILongtermDeinitializationReceiver& receiver)
 {
-    deinitializationTime = Time::UnscaledNow();
+    MarkSave();
     for (const Ref<IOrderable>& entry : persistentObjects)
         if (dynamic_cast<ILongtermDeinitializationReceiver*>(entry.Get()) == &receiver)
             receiver.OnDeinitialize();
@@ -44,7 +44,7 @@ void PersistenceManager::RequestAutosave()
 
 bool PersistenceManager::IsSaveIndicatorDue() const
 {
-    return Time::UnscaledNow() - deinitializationTime <= deinitializationIndicatorLifetime;
+    return hasSaved && Time::UnscaledNow() - deinitializationTime <= deinitializationIndicatorLifetime;
 }
 
 int PersistenceManager::CacheSource()
@@ -106,9 +106,15 @@ void PersistenceManager::Initialize()
     }
 }
 
-void PersistenceManager::Deinitialize()
+void PersistenceManager::MarkSave()
 {
     deinitializationTime = Time::UnscaledNow();
+    hasSaved = true;
+}
+
+void PersistenceManager::Deinitialize()
+{
+    MarkSave();
     const bool isLevelUnfinished = localProgress && localProgress() < 1;
 
     Cache cache;

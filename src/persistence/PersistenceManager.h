@@ -23,7 +23,7 @@ public:
     void RequestAutosave();
     // Saves everything now.
     void ForceSave() { Deinitialize(); }
-    // True for a few seconds after every save, and after the start of the app.
+    // True for a few seconds after every save, and never before the first one.
     bool IsSaveIndicatorDue() const;
 
     // The build index of the scene whose cache was saved last.
@@ -45,7 +45,11 @@ private:
     void WriteCache(const Cache& cache) const;
     void DeleteCache() const;
 
-    double deinitializationTime = 0; // of the last save, on the unscaled clock
+    void MarkSave();
+
+    // Of the last save, on the unscaled clock. The first autosave is due a minute after the start of the app.
+    double deinitializationTime = 0;
+    bool hasSaved = false;
 };
 
 } // namespace sawline

@@ -11,6 +11,7 @@
 #include "progression/levels/ProgressTracker.h"
 #include "train/upgrades/UpgradesController.h"
 #include "ui/hud/AdWarning.h"
+#include "ui/hud/SaveIndicator.h"
 #include "ui/hud/WalletAnimationHandler.h"
 #include "ui/map/Map.h"
 #include "ui/map/MapConfig.h"
@@ -61,6 +62,16 @@ TEST_F(LevelScreens, AWalletRollsToItsLatestValueAndRestsThere)
     wallet.coins.SetValue(0);
     session.Frame();
     EXPECT_EQ(shown(), 900);
+}
+
+TEST_F(LevelScreens, TheSaveSignWaitsForASave)
+{
+    const SaveIndicator& sign = *SaveIndicator::Instance;
+    EXPECT_FALSE(sign.IsShowing()) << "nothing has been saved since the start";
+    Run("background\nforeground\nwait 0.1");
+    EXPECT_TRUE(sign.IsShowing());
+    session.Wait(3);
+    EXPECT_FALSE(sign.IsShowing());
 }
 
 TEST_F(LevelScreens, PurchasesAreCountedTowardsTheNextWagonLevel)
