@@ -41,8 +41,13 @@ void LootParticlesEmitter::Emit(const LootParticlesEmissionData& emissionData, c
         const LootData& data = LootDataProvider::GetData(type);
         if (!data.IsAvailableInWorld())
             continue;
-        for (int i = 0; i < count; ++i)
-            Launch(NextPayload(data, emissionData, source, withRewardLine), emissionData);
+        for (int i = 0; i < count; ++i) {
+            Payload payload = NextPayload(data, emissionData, source, withRewardLine);
+            // The reward line counts the whole burst at once, and its landings only animate it.
+            if (payload.rewardLineIcon)
+                RewardLinePanel::Instance->AddReward(*payload.rewardLineIcon, payload.amount);
+            Launch(std::move(payload), emissionData);
+        }
     }
     if (!smartUpdate.IsRunning())
         smartUpdate.Restart(*this, SmartUpdate());
@@ -127,10 +132,8 @@ Routine LootParticlesEmitter::SmartUpdate()
 void LootParticlesEmitter::Land(const Payload& payload)
 {
     Credit(payload);
-    if (payload.rewardLineIcon) {
-        RewardLinePanel::Instance->AddReward(*payload.rewardLineIcon, payload.amount);
+    if (payload.rewardLineIcon)
         RewardLinePanel::Instance->PlayFieldAnimation(*payload.rewardLineIcon);
-    }
     if (payload.type == LootType::Gold)
         Play(SfxTypeID::ReceiveCoins);
 }

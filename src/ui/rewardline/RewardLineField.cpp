@@ -20,7 +20,10 @@ bool RewardLineField::Shows(const Sprite& icon) const
 
 void RewardLineField::Add(const Sprite& icon, double amount)
 {
-    isFilled = true;
+    if (!std::exchange(isFilled, true)) {
+        Object().SetActive(true);
+        content->Object().SetActive(false);
+    }
     total += amount;
     iconField->sprite = icon;
     amountField->text = Helpers::GetDoubleWithPostfix(total);
@@ -38,10 +41,10 @@ void RewardLineField::Reset()
 void RewardLineField::PlayLanding()
 {
     const auto& config = Config<RewardLineConfig>();
-    if (Object().IsActiveSelf()) {
+    if (content->Object().IsActiveSelf()) {
         scaleAnimation.Restart(*this, Scale(config.updateScaleAnimationCurve, 1, config.updateAnimationLength));
     } else {
-        Object().SetActive(true);
+        content->Object().SetActive(true);
         scaleAnimation.Restart(*this, Scale(config.showScaleAnimationCurve, 0, config.showAnimationLength));
         PlayOneShot(*addVfx, addEffect);
     }

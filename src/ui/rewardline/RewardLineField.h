@@ -20,7 +20,8 @@ public:
     Ref<Floater> floater;
     Ref<ParticleSystem> addVfx;
 
-    // A filled field shows that icon until it is reset.
+    // A filled field shows that icon until it is reset. It takes its place in the row at once, so that the loot
+    // flies to where it will be, and stays empty until the first landing.
     bool IsFilled() const { return isFilled; }
     bool Shows(const Sprite& icon) const;
     void Add(const Sprite& icon, double amount);

@@ -1,3 +1,5 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "persistence/wallet/Inventory.h"
 #include "playtest/Interface.h"
@@ -6,6 +8,7 @@
 #include "train/locomotive/Locomotive.h"
 #include "train/loot/InWorldLootDropper.h"
 #include "train/loot/LootParticlesEmitter.h"
+#include "ui/rewardline/RewardLineField.h"
 #include "ui/rewardline/RewardLinePanel.h"
 #include "world/level/GridCreator.h"
 #include "world/tiles/IResourceTileVisual.h"
@@ -43,6 +46,29 @@ protected:
         return tile;
     }
 
+    static void EmitForTheRewardLine(const std::map<LootType, std::pair<int, double>>& loot)
+    {
+        LootParticlesEmissionData request{.presetType = LootParticlePresetType::Box,
+                                          .startPosition = Locomotive::Instance->GetTransform().Position()};
+        for (const auto& [type, countAndWorth] : loot) {
+            request.particlesAmount[type] = countAndWorth.first;
+            request.currencyAmount[type] = countAndWorth.second;
+        }
+        LootParticlesEmitter::Instance->Emit(request, "test", true);
+    }
+
+    static RewardLinePanel& RewardLine() { return *RewardLinePanel::Instance; }
+
+    // The fields that count something, in the order of the row.
+    static std::vector<RewardLineField*> FilledFields()
+    {
+        std::vector<RewardLineField*> filled;
+        for (SceneObject* child : RewardLine().fieldsGroup->Children())
+            if (auto& field = child->Get<RewardLineField>(); field.IsFilled())
+                filled.push_back(&field);
+        return filled;
+    }
+
     playtest::Session session{{.fps = GetParam()}};
     Inventory& wallet = Inventory::Shared();
 };
@@ -73,6 +99,28 @@ TEST_P(LootInGame, ABoxIsCreditedOnceShownOnTheRewardLineAndThenFreesItsCell)
     EXPECT_NEAR(wallet.coins.Value(), firstBoxCoins, 1e-6);
     EXPECT_THAT(wallet.gems.Value(), testing::AnyOf(3, 5, 8));
     EXPECT_EQ(wallet.tnt.Value(), 0) << "TNT is still locked";
+}
+
+TEST_P(LootInGame, TheRewardLineCountsABurstAsItIsEmittedAndEachKindFliesToItsOwnField)
+{
+    const Sprite coin = LootDataProvider::GetData(LootType::Gold).Icon;
+    const Sprite gem = LootDataProvider::GetData(LootType::Gem).Icon;
+    EmitForTheRewardLine({{LootType::Gold, {3, 5}}, {LootType::Gem, {1, 4}}});
+    EmitForTheRewardLine({{LootType::Gold, {2, 10}}});
+    session.Frame();
+
+    const std::vector<RewardLineField*> fields = FilledFields();
+    ASSERT_EQ(fields.size(), 2);
+    EXPECT_EQ(fields[0]->amountField->text, "35");
+    EXPECT_EQ(fields[1]->amountField->text, "4");
+    for (const RewardLineField* field : fields)
+        EXPECT_FALSE(field->content->Object().IsActiveSelf()) << "nothing has landed yet";
+    EXPECT_GT(glm::distance(RewardLine().GetFieldWorldPosition(coin), RewardLine().GetFieldWorldPosition(gem)), 0.1f);
+
+    ASSERT_TRUE(session.WaitUntil([&] { return wallet.coins.Value() > 0; }, 5));
+    EXPECT_TRUE(fields[0]->content->Object().IsActiveSelf());
+    EXPECT_EQ(fields[0]->amountField->text, "35");
+    EXPECT_EQ(FilledFields().size(), 2);
 }
 
 TEST_P(LootInGame, AFireworkShootsUpOutOfTheCellThatItFrees)
