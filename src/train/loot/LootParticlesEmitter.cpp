@@ -35,7 +35,8 @@ Vec3 PointOf()
 void LootParticlesEmitter::Emit(const LootParticlesEmissionData& emissionData, const std::string& source,
                                 bool withRewardLine)
 {
-    RewardLinePanel::Instance->Enable();
+    if (withRewardLine)
+        RewardLinePanel::Instance->Enable();
 
     for (const auto& [type, count] : emissionData.particlesAmount) {
         const LootData& data = LootDataProvider::GetData(type);

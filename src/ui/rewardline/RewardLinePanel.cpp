@@ -6,6 +6,7 @@
 #include "engine/effects/UIParticle.h"
 #include "ui/hud/Hud.h"
 #include "ui/kit/Kit.h"
+#include "ui/panels/OverlayCanvasController.h"
 #include "ui/panels/ScreenPoint.h"
 #include "ui/rewardline/RewardLineField.h"
 #include "ui/widgets/CustomHorizontalGroup.h"
@@ -102,6 +103,8 @@ void BuildRewardLine(const Hud& hud)
     panel.canvasGroup = panel.Object().Add<CanvasGroup>();
     panel.canvas = panel.Object().Add<Canvas>();
     panel.canvas->SetEnabled(false);
+    // A full screen switches it off, and only the next loot switches it on again.
+    hud.overlays.dynamicOverlayCanvases.emplace_back(panel.canvas);
 
     UIImage& strip =
         AddShape(panel, Shape::Well, Tone::Dark, Place::Fill({.top = -Space::medium, .bottom = -Space::small}));

@@ -123,6 +123,23 @@ TEST_P(LootInGame, TheRewardLineCountsABurstAsItIsEmittedAndEachKindFliesToItsOw
     EXPECT_EQ(FilledFields().size(), 2);
 }
 
+TEST_P(LootInGame, OnlyLootForTheRewardLineSwitchesItOnAndAFullScreenSwitchesItOff)
+{
+    LootParticlesEmitter::Instance->Emit({.presetType = LootParticlePresetType::SellingStation,
+                                          .startPosition = Locomotive::Instance->GetTransform().Position(),
+                                          .particlesAmount = {{LootType::Gold, 4}}});
+    EXPECT_FALSE(RewardLine().canvas->IsEnabled()) << "a sale goes to the wallet";
+
+    EmitForTheRewardLine({{LootType::Gem, {1, 2}}});
+    EXPECT_TRUE(RewardLine().canvas->IsEnabled());
+    ASSERT_TRUE(session.WaitUntil([&] { return RewardLine().IsVisible(); }, 3));
+    playtest::Tap(session, "Shop");
+    session.Wait(1);
+    playtest::Tap(session, "Close");
+    session.Wait(1);
+    EXPECT_FALSE(RewardLine().canvas->IsEnabled());
+}
+
 TEST_P(LootInGame, AFireworkShootsUpOutOfTheCellThatItFrees)
 {
     const auto rocket = Break(ResourceTypeID::Firework);
