@@ -29,8 +29,10 @@ void RewardLinePanel::Show()
 
 void RewardLinePanel::AddReward(const Sprite& sprite, double amount)
 {
-    RewardLineField* field = FindField(sprite);
-    (field ? *field : GetEmptyField()).Add(sprite, amount);
+    if (RewardLineField* field = FindField(sprite))
+        return field->Add(sprite, amount);
+    GetEmptyField().Add(sprite, amount);
+    FitFields();
 }
 
 void RewardLinePanel::PlayFieldAnimation(const Sprite& sprite)
@@ -59,6 +61,17 @@ RewardLineField& RewardLinePanel::GetEmptyField()
         if (!field->IsFilled())
             return *field;
     return *fields.emplace_back(Instantiate(BuildRewardLineField, *fieldsGroup));
+}
+
+// A long row shrinks to stay on the strip.
+void RewardLinePanel::FitFields()
+{
+    const float room = RectTransform::Of(Object()).Size().x - 2 * Space::small;
+    const float pitch = fieldsGroup->Get<CustomHorizontalGroup>().distanceBetweenElements;
+    const auto count =
+        static_cast<float>(std::ranges::count_if(fields, [](const auto& field) { return field->IsFilled(); }));
+    const float width = (count - 1) * pitch + RectTransform::Of(fields.front()->Object()).Size().x;
+    fieldsGroup->GetTransform().SetLocalScale(std::min(1.0f, room / width));
 }
 
 void RewardLinePanel::PlayAppearAnimation()

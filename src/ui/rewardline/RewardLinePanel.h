@@ -35,6 +35,7 @@ public:
 private:
     RewardLineField* FindField(const Sprite& sprite) const;
     RewardLineField& GetEmptyField();
+    void FitFields();
     void PlayAppearAnimation();
     void PlayDisappearAnimation();
     void ClearRewards();

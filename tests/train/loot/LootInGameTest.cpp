@@ -123,6 +123,20 @@ TEST_P(LootInGame, TheRewardLineCountsABurstAsItIsEmittedAndEachKindFliesToItsOw
     EXPECT_EQ(FilledFields().size(), 2);
 }
 
+TEST_P(LootInGame, ALongRowOfRewardsShrinksToStayOnItsStrip)
+{
+    for (const char* icon : {"coin", "gem", "key", "tnt", "nitro", "skip-it"})
+        RewardLine().AddReward(Sprite::Load(icon), 1);
+    session.Frame();
+
+    const Rect strip = RectTransform::Of(RewardLine().Object()).ScreenBounds();
+    ASSERT_EQ(FilledFields().size(), 6);
+    for (const RewardLineField* field : FilledFields()) {
+        const Rect bounds = RectTransform::Of(field->Object()).ScreenBounds();
+        EXPECT_EQ(strip.Intersection(bounds), bounds);
+    }
+}
+
 TEST_P(LootInGame, OnlyLootForTheRewardLineSwitchesItOnAndAFullScreenSwitchesItOff)
 {
     LootParticlesEmitter::Instance->Emit({.presetType = LootParticlePresetType::SellingStation,
