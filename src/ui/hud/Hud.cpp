@@ -23,7 +23,7 @@ BOOST_DESCRIBE_STRUCT(HudConfig, (), (clickAnimation))
 constexpr float margin = Space::medium;
 constexpr float upgradesHeight = 316;
 constexpr float actionsBottom = margin + upgradesHeight + Space::medium;
-constexpr float boostersTop = 330;
+constexpr float boostersTop = 426; // below the wallets
 
 const Vec2 walletSize{250, 72};
 const Vec2 levelInfoSize{470, 140};
@@ -91,6 +91,7 @@ Hud BuildHud(SceneObject& parent)
         .coinsWallet = AddHudWallet<CoinsWalletPoint>(area, CurrencyType::Coins, 0),
         .gemsWallet = AddHudWallet<GemWalletPoint>(area, CurrencyType::Gems, 1),
         .skipItsWallet = AddWallet(area, CurrencyType::SkipIts, WalletPlace(2)),
+        .keysWallet = AddWallet(area, CurrencyType::Keys, WalletPlace(3)),
         .settings = AddRect(area, "SettingsPlace", MenuPlace(0)),
         .map = AddRect(area, "MapPlace", MenuPlace(1)),
         .shop = AddRect(area, "ShopPlace", MenuPlace(2).Moved({0, -Space::huge})),
@@ -99,7 +100,7 @@ Hud BuildHud(SceneObject& parent)
         .nitro = AddRect(area, "NitroPlace", Place::Inside(Anchor::bottomRight, actionSize, actionMargin)),
         .boosters = AddRect(area, "BoostersPlace", BoostersPlace(capacityMargin.y + capacitySize.y)),
         .marks = AddRow(area, Place::Inside(Anchor::top, {levelInfoSize.x, 64}, {0, marksTop}), Space::tiny).GetRect(),
-        .rewardLine = AddRect(area, "RewardLinePlace", Place::Inside(Anchor::top, {620, 140}, {0, 360})),
+        .rewardLine = AddRect(area, "RewardLinePlace", Place::Inside(Anchor::top, {580, 140}, {0, 432})),
         .capacity = AddRect(area, "CapacityPlace", Place::Inside(Anchor::bottomRight, capacitySize, capacityMargin)),
         .upgrades =
             AddRect(area, "UpgradesPlace",

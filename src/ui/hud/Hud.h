@@ -12,6 +12,7 @@ class WalletAnimationHandler;
 //     settings      level       coins
 //     map          progress      gems
 //     shop          marks    skip-its
+//                                keys
 //     inventory  rewardLine  boosters
 //                            capacity
 //     tnt                       nitro
@@ -22,6 +23,7 @@ struct Hud {
     WalletAnimationHandler& coinsWallet;
     WalletAnimationHandler& gemsWallet;
     WalletAnimationHandler& skipItsWallet;
+    WalletAnimationHandler& keysWallet;
 
     // Each as large as one button.
     RectTransform& settings;
