@@ -64,6 +64,51 @@ TEST_F(LevelScreens, AWalletRollsToItsLatestValueAndRestsThere)
     EXPECT_EQ(shown(), 900);
 }
 
+TEST_F(LevelScreens, EveryCurrencyHasAWalletOnTheHudThatRollsAndFlashes)
+{
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::TNT);
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::Nitro);
+    session.Wait(1);
+    const std::vector<WalletAnimationHandler*> wallets =
+        Scenes::Root().GetDescendant("Hud").AllInChildren<WalletAnimationHandler>();
+    const std::tuple<CurrencyType, IDoubleCounter*, std::function<void()>, std::string> cases[] = {
+        {CurrencyType::Coins, &wallet.coins, [&] { wallet.coins.SetValue(800); }, "800"},
+        {CurrencyType::SkipIts, &wallet.skipits, [&] { wallet.skipits.SetValue(800); }, "800"},
+        {CurrencyType::Gems, &wallet.gems, [&] { wallet.gems.SetValue(800); }, "800"},
+        {CurrencyType::Keys, &wallet.lootboxKeys, [&] { wallet.lootboxKeys.SetValue(800); }, "800"},
+        {CurrencyType::Nitro, &wallet.nitroFuel, [&] { wallet.nitroFuel.SetValue(800); }, "800.0L"},
+        {CurrencyType::TNT, &wallet.tnt, [&] { wallet.tnt.SetValue(800); }, "800"},
+    };
+    for (const auto& [currency, counter, change, shown] : cases) {
+        const auto found = std::ranges::find(wallets, currency, &WalletAnimationHandler::Currency);
+        ASSERT_NE(found, wallets.end()) << static_cast<int>(currency);
+        const Text& amount = *(*found)->moneyValueField;
+        change();
+        session.Wait(0.4);
+        EXPECT_NE(amount.text, shown) << static_cast<int>(currency) << " rolls";
+        session.Wait(0.5);
+        EXPECT_EQ(amount.text, shown);
+
+        const Color color = amount.color;
+        counter->InvokeValueInsufficient();
+        session.Wait(0.2);
+        EXPECT_NE(amount.color, color) << static_cast<int>(currency) << " flashes";
+        session.Wait(1);
+        EXPECT_EQ(amount.color, color);
+    }
+}
+
+TEST_F(LevelScreens, AButtonWithNothingToSpendFlashesItsWallet)
+{
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::TNT);
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::Nitro);
+    int flashes = 0;
+    for (IDoubleCounter* counter : std::initializer_list<IDoubleCounter*>{&wallet.tnt, &wallet.nitroFuel})
+        counter->OnValueInsufficient.SubscribeForever([&] { ++flashes; });
+    Run("wait 1\ntap TNT\ntap Nitro");
+    EXPECT_EQ(flashes, 2);
+}
+
 TEST_F(LevelScreens, TheSaveSignWaitsForASave)
 {
     const SaveIndicator& sign = *SaveIndicator::Instance;

@@ -5,6 +5,7 @@
 #include "core/motion/VTween.h"
 #include "core/text/NumberTexts.h"
 #include "engine/effects/UIParticle.h"
+#include "engine/math/Format.h"
 #include "persistence/wallet/Inventory.h"
 #include "ui/kit/Kit.h"
 
@@ -29,8 +30,10 @@ IDoubleCounter& CounterOf(CurrencyType currency)
 
 } // namespace
 
-std::string WalletAnimationHandler::ConvertValueToString(double amount)
+std::string WalletAnimationHandler::ConvertValueToString(double amount) const
 {
+    if (currencyType == CurrencyType::Nitro)
+        return ToFixed(amount, 1) + "L";
     return Helpers::GetDoubleWithPostfix(amount);
 }
 
@@ -102,7 +105,7 @@ Routine WalletAnimationHandler::FlashInsufficient()
 void WalletAnimationHandler::ShowInsufficiency(float share)
 {
     const auto& config = Config<WalletConfig>();
-    moneyValueField->color = Lerp(config.defaultValueColor, config.insufficientValueColor, share);
+    moneyValueField->color = Lerp(defaultValueColor, config.insufficientValueColor, share);
     moneyValueField->GetTransform().SetLocalScale(Lerp(config.defaultValueScale, config.insufficientValueScale, share));
 }
 
@@ -117,6 +120,14 @@ WalletAnimationHandler& AddWallet(Parent parent, CurrencyType currency, const Pl
     // Low and to the left, where a rising text stays on the screen and clear of the wallet below.
     wallet.floatingTextParent =
         AddRect(pill.background, "FloatingTexts", Place::At(Anchor::bottomLeft, {}, {-110, -150}));
+    return wallet;
+}
+
+WalletAnimationHandler& AddWallet(Transform& icon, Text& amount, CurrencyType currency)
+{
+    auto& wallet = amount.Object().Add<WalletAnimationHandler>(currency);
+    wallet.coinIconTransform = icon;
+    wallet.moneyValueField = amount;
     return wallet;
 }
 

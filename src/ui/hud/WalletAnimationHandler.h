@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "engine/effects/ParticleSystem.h"
 #include "ui/effects/UIFloatingTextEmitter.h"
 
@@ -29,12 +30,16 @@ public:
 
     Ref<Transform> coinIconTransform;
     Ref<Text> moneyValueField;
+    // What the number returns to after a flash.
+    Color defaultValueColor = Config<WalletConfig>().defaultValueColor;
 
     // Only a wallet that precious things land in needs these.
     Ref<Transform> floatingTextParent;
     Ref<ParticleSystem> expensiveItemEnrollmentEffect;
 
-    static std::string ConvertValueToString(double amount);
+    CurrencyType Currency() const { return currencyType; }
+    // Fuel is counted in litres, to a tenth.
+    std::string ConvertValueToString(double amount) const;
 
     // A change during a roll only moves the roll's goal.
     void UpdateValue();
@@ -61,5 +66,7 @@ private:
 
 // A currency's icon and amount on a pill.
 WalletAnimationHandler& AddWallet(Parent parent, CurrencyType currency, const Place& place);
+// Makes the wallet of an icon and an amount that stand elsewhere, such as on the button that spends the currency.
+WalletAnimationHandler& AddWallet(Transform& icon, Text& amount, CurrencyType currency);
 
 } // namespace sawline

@@ -38,10 +38,12 @@ void Nitro::IdleState::Exit()
 
 void Nitro::IdleState::OnClick()
 {
-    if (HasFuel())
+    if (HasFuel()) {
         stateMachine->EnterState<ActiveState>();
-    else
+    } else {
         owner.button->Refuse();
+        Inventory::Shared().nitroFuel.InvokeValueInsufficient();
+    }
 }
 
 Routine Nitro::IdleState::CallForAttention()

@@ -2,12 +2,12 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/UIParticle.h"
-#include "engine/math/Format.h"
 #include "engine/render/Material.h"
 #include "persistence/wallet/Inventory.h"
 #include "ui/hud/ActionButton.h"
 #include "ui/hud/Hud.h"
 #include "ui/hud/UnlockableFeatureVisualController.h"
+#include "ui/hud/WalletAnimationHandler.h"
 #include "ui/kit/Kit.h"
 #include "ui/nitro/NitroButtonConfig.h"
 #include "ui/panels/OverlayCanvasController.h"
@@ -39,12 +39,6 @@ void NitroButton::OnFirstFrame()
 void NitroButton::OnFrame()
 {
     stateMachine.Update();
-
-    const float fuel = Inventory::Shared().nitroFuel.Value();
-    if (displayingFuelAmount && Approximately(*displayingFuelAmount, fuel))
-        return;
-    displayingFuelAmount = fuel;
-    button->amount->text = ToFixed(fuel, 1) + "L";
 }
 
 NitroButton& BuildNitroButton(const Hud& hud, const Train& train)
@@ -58,6 +52,7 @@ NitroButton& BuildNitroButton(const Hud& hud, const Train& train)
     button.image->material = std::make_shared<Material>("ui/glow", BlendMode::Alpha);
     button.icon->Object().Add<NitroEffects>(Config<NitroButtonConfig>().bottleMotion);
     button.face->Object().Add<NitroButtonPoint>();
+    AddWallet(button.icon->GetTransform(), *button.amount, CurrencyType::Nitro);
     nitro.button = button;
 
     const Vec2 gaugeSize{340, 60};

@@ -39,7 +39,6 @@ private:
     Nitro::IdleState idleState{*this};
     Nitro::ActiveState activeState{*this};
     bool isActiveBeforePause = false;
-    std::optional<float> displayingFuelAmount;
 };
 
 NitroButton& BuildNitroButton(const Hud& hud, const Train& train);

@@ -1,11 +1,11 @@
 #include "ui/tnt/TNTLaunchButton.h"
 
-#include "engine/math/Format.h"
 #include "persistence/wallet/Inventory.h"
 #include "train/tnt/TNTLauncher.h"
 #include "ui/hud/ActionButton.h"
 #include "ui/hud/Hud.h"
 #include "ui/hud/UnlockableFeatureVisualController.h"
+#include "ui/hud/WalletAnimationHandler.h"
 #include "ui/panels/ScreenPoint.h"
 
 namespace sawline {
@@ -32,20 +32,22 @@ void TNTLaunchButton::OnCreate()
 
 void TNTLaunchButton::OnClick()
 {
-    if (Inventory::Shared().tnt.Value() > 0)
+    LongtermGenericCounterInt& tnt = Inventory::Shared().tnt;
+    if (tnt.Value() > 0) {
         tntLauncher->Launch();
-    else
+    } else {
         button->Refuse();
+        tnt.InvokeValueInsufficient();
+    }
 }
 
 void TNTLaunchButton::UpdateView()
 {
-    const int amount = Inventory::Shared().tnt.Value();
-    const Look& look = amount > 0 ? ready : locked;
+    const Look& look = Inventory::Shared().tnt.Value() > 0 ? ready : locked;
     button->SetTone(look.background);
     button->plate->color = look.innerBackground;
     button->amount->color = look.amountText;
-    button->amount->text = ToText(amount);
+    wallet->defaultValueColor = look.amountText;
 }
 
 TNTLaunchButton& BuildTNTLaunchButton(const Hud& hud, TNTLauncher& launcher)
@@ -55,6 +57,8 @@ TNTLaunchButton& BuildTNTLaunchButton(const Hud& hud, TNTLauncher& launcher)
     launchButton.button = AddActionButton(hud.tnt, UnLockableFeatureType::TNT,
                                           Config<FeatureLockConfig>().tntUnlockLevel, "tnt", ready.background);
     launchButton.button->face->Object().Add<TNTButtonPoint>();
+    launchButton.wallet =
+        AddWallet(launchButton.button->icon->GetTransform(), *launchButton.button->amount, CurrencyType::TNT);
     return launchButton;
 }
 

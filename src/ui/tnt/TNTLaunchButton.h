@@ -6,6 +6,7 @@ namespace sawline {
 
 class ActionButton;
 class TNTLauncher;
+class WalletAnimationHandler;
 struct Hud;
 
 // Shows how much TNT the player has, and throws one.
@@ -13,6 +14,7 @@ class TNTLaunchButton : public SceneSingleton<TNTLaunchButton> {
 public:
     Ref<TNTLauncher> tntLauncher;
     Ref<ActionButton> button;
+    Ref<WalletAnimationHandler> wallet; // of the amount on the button
 
 private:
     void OnCreate() override;
