@@ -37,6 +37,7 @@
 #include "ui/effects/FloatingTextEmitter.h"
 #include "ui/hud/AdWarning.h"
 #include "ui/hud/CapacityScale.h"
+#include "ui/hud/GoldenRushPanel.h"
 #include "ui/hud/Hud.h"
 #include "ui/hud/SaveIndicator.h"
 #include "ui/map/Map.h"
@@ -167,6 +168,7 @@ void BuildLevelScene(SceneObject& root, int buildIndex)
     BuildNitroButton(hud, train);
     BuildTNTSupply(root, world, train, hud);
     BuildSaveIndicator(hud);
+    BuildGoldenRushPanel(hud, scenery.camera);
     AdWarning::Instance->openSettingsButton = hud.settings.Object();
     const InventoryScreen inventory = BuildInventoryScreen(root, hud);
     BuildMergeScreen(root, inventory);

@@ -2,6 +2,8 @@
 #include "core/scenes/PauseManager.h"
 #include "core/scenes/SceneLoader.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "persistence/wallet/Inventory.h"
 #include "playtest/Interface.h"
 #include "playtest/Script.h"
@@ -11,6 +13,7 @@
 #include "progression/levels/ProgressTracker.h"
 #include "train/upgrades/UpgradesController.h"
 #include "ui/hud/AdWarning.h"
+#include "ui/hud/GoldenRushPanel.h"
 #include "ui/hud/SaveIndicator.h"
 #include "ui/hud/WalletAnimationHandler.h"
 #include "ui/map/Map.h"
@@ -107,6 +110,25 @@ TEST_F(LevelScreens, AButtonWithNothingToSpendFlashesItsWallet)
         counter->OnValueInsufficient.SubscribeForever([&] { ++flashes; });
     Run("wait 1\ntap TNT\ntap Nitro");
     EXPECT_EQ(flashes, 2);
+}
+
+TEST_F(LevelScreens, TheGoldenRushBannerWaitsHiddenAboveTheTopAndSlidesIntoSight)
+{
+    GoldenRushPanel* const found = Scenes::FindFirst<GoldenRushPanel>(Search::All);
+    ASSERT_TRUE(found);
+    GoldenRushPanel& banner = *found;
+    EXPECT_FALSE(banner.Object().IsActiveInHierarchy());
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    const auto bounds = [&] { return RectTransform::Of(banner.Object()).ScreenBounds(); };
+    EXPECT_GE(bounds().min.y, screen.max.y);
+
+    banner.Object().SetActive(true);
+    banner.Appear();
+    session.Wait(1.1);
+    EXPECT_EQ(screen.Intersection(bounds()), bounds());
+    EXPECT_TRUE(Camera::Main()->Object().FindInChildren<ParticleSystem>()) << "confetti";
+    session.Wait(4);
+    EXPECT_FALSE(Camera::Main()->Object().FindInChildren<ParticleSystem>()) << "gone when done";
 }
 
 TEST_F(LevelScreens, TheSaveSignWaitsForASave)

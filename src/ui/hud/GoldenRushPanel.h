@@ -5,6 +5,9 @@
 
 namespace sawline {
 
+class Camera;
+struct Hud;
+
 // A banner with a countdown that slides down from the top edge, under confetti.
 class GoldenRushPanel : public Component {
 public:
@@ -21,5 +24,8 @@ public:
 private:
     Routine SlideDown();
 };
+
+// Hidden, above the top of the HUD, which Appear slides it down into.
+GoldenRushPanel& BuildGoldenRushPanel(const Hud& hud, Camera& mainCamera);
 
 } // namespace sawline
