@@ -106,6 +106,21 @@ TEST(InventoryScreen, ARollbackCountsTheLevelDownAndNamesTheHalfwayLevelAlone)
     });
 }
 
+TEST(InventoryScreen, ABlueprintBubbleStartsAgainForEachBadgeAndShowsOnceItHasPopped)
+{
+    WriteSave({}, 5);
+    Play([](Session& session) {
+        const auto scale = [](const char* badge) {
+            return Scenes::Root().GetDescendant(badge).GetTransform().LocalScale();
+        };
+        RunScript(session, "tap SawBlueprints\nwait 0.05\ntap HatBlueprints");
+        EXPECT_EQ(scale("SawBlueprints"), Vec3(1));
+        EXPECT_LT(scale("HatBlueprints").x, 1);
+        RunScript(session, "wait 0.2\nexpect \"Hat BLUEPRINTS\"");
+        EXPECT_EQ(scale("HatBlueprints"), Vec3(1));
+    });
+}
+
 TEST(InventoryScreen, OnlyASlotOfItsTypeEndsAPetsWait)
 {
     WriteSave({Saved(ItemNames::Dog, Uncommon), Saved(ItemNames::Cat, Uncommon, 1, 1)});
