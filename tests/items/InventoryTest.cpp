@@ -6,6 +6,7 @@
 #include "items/blueprints/BlueprintsStorage.h"
 #include "items/equipment/EquipmentController.h"
 #include "items/model/ItemController.h"
+#include "items/popup/ItemInfoPopup.h"
 #include "items/stickman/StickmanRotationController.h"
 #include "persistence/PersistenceManager.h"
 #include "playtest/Failure.h"
@@ -85,6 +86,38 @@ TEST(InventoryScreen, UpgradesCostWhatARollbackReturns)
         // Nor over that of the item that is shown next.
         RunScript(session, "tap RollbackItem\ntap ConfirmRollback\ntap Close\nwait 0.1\ntap \"Item Old Hammer\"\n"
                            "wait 1\nexpect \"Lv. 7/10\"");
+    });
+}
+
+TEST(InventoryScreen, ARollbackCountsTheLevelDownAndNamesTheHalfwayLevelAlone)
+{
+    WriteSave({Saved(ItemNames::Hammer, Common, 7)});
+    Play([](Session& session) {
+        RunScript(session, "tap \"Item Old Hammer\"\nwait 0.3\ntap RollbackItem\ntap ConfirmRollback");
+        const Text& level = *Scenes::FindFirst<ItemInfoPopup>()->itemLevelText;
+        std::vector<std::string> shown = {level.text};
+        for (int frame = 0; frame < 60; ++frame) {
+            session.Frame();
+            if (level.text != shown.back())
+                shown.push_back(level.text);
+        }
+        EXPECT_THAT(shown, testing::ElementsAre("Lv. 7/10", "Lv. 6/10", "Lv. 5/10", "Lv. 4/10", "Lv. 3/10", "Lv. 3",
+                                                "Lv. 3/10", "Lv. 2/10", "Lv. 1/10"));
+    });
+}
+
+TEST(InventoryScreen, ABlueprintBubbleStartsAgainForEachBadgeAndShowsOnceItHasPopped)
+{
+    WriteSave({}, 5);
+    Play([](Session& session) {
+        const auto scale = [](const char* badge) {
+            return Scenes::Root().GetDescendant(badge).GetTransform().LocalScale();
+        };
+        RunScript(session, "tap SawBlueprints\nwait 0.05\ntap HatBlueprints");
+        EXPECT_EQ(scale("SawBlueprints"), Vec3(1));
+        EXPECT_LT(scale("HatBlueprints").x, 1);
+        RunScript(session, "wait 0.2\nexpect \"Hat BLUEPRINTS\"");
+        EXPECT_EQ(scale("HatBlueprints"), Vec3(1));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "items/equipment/EquipmentController.h"
 #include "items/inventory/ItemView.h"
 #include "items/merge/MergeResultItemView.h"
+#include "items/merge/MultipleMergeResultPanel.h"
 #include "playtest/Gestures.h"
 #include "progression/stats/StatsController.h"
 #include "train/pets/Pet.h"
@@ -81,6 +82,13 @@ TEST(Merging, AllAtOnceMakesOnePassAndLeavesTheLegendaryAlone)
     Play([](Session& session) {
         RunScript(session, "tap Merge\ntap MergeAll\ntap Skip\nwait 3\ncheck items == 7");
         EXPECT_FALSE(playtest::IsTextVisible("Refund"));
+        // No tile is left white, and no shine is left on one.
+        const auto tiles = Scenes::FindFirst<MultipleMergeResultPanel>()->itemsParent->AllInChildren<MergedItemView>();
+        EXPECT_EQ(tiles.size(), 3u);
+        for (const MergedItemView* view : tiles) {
+            EXPECT_EQ(view->whiteShineMask->color.a, 0);
+            EXPECT_EQ(view->shineEffect->AnchoredPosition(), Vec2(500));
+        }
         EXPECT_EQ(Owned(3).ItemLevel(), 9);
         EXPECT_EQ(Owned(4).ItemLevel(), 5);
         EXPECT_EQ(Blueprints(ItemType::Saw), CostOfLevel(3) + CostOfLevel(5));

@@ -195,6 +195,68 @@ TEST_F(Shop, TooFewGemsChargeNothingAndLeadToTheGems)
     EXPECT_THAT(Items(), ElementsAre());
 }
 
+// A shop whose designer sells each currency for gems, in each of the blocks.
+class ShopOfEveryCurrency : public Shop {
+protected:
+    ShopOfEveryCurrency()
+        : Shop({.settings = {
+                    Products("lootboxes", "shop_keys", 30, "Key", 3), Products("gems", "shop_gems", 10, "Gem", 12),
+                    Products("skipIts", "shop_coins", 25, "Gold", 5000),
+                    Products("nitro", "shop_fuel", 15, "Nitro", 20), Products("tnt", "shop_bundle", 15, "TNT", 3)}})
+    {
+    }
+
+    static std::string Products(std::string_view block, std::string_view name, int cost, std::string_view type,
+                                int quantity)
+    {
+        return fmt::format(R"(ShopConfig.{}Products=[{{"Cost": {}, "AnalyticsObtainingPlacementName": "{}",
+                              "Content": [{{"Type": "{}", "Quantity": {}}}]}}])",
+                           block, cost, name, type, quantity);
+    }
+};
+
+TEST_F(ShopOfEveryCurrency, EachProductTakesItsGemsAndGivesItsCurrency)
+{
+    using enum ShopBlockType;
+    wallet.gems.SetValue(100);
+    const std::tuple<ShopBlockType, const char*, const char*> purchases[] = {
+        {Lootboxes, "shop_keys", "keys == 3"},    {Gems, "shop_gems", "gems == 72"},
+        {SkipIts, "shop_coins", "coins == 5000"}, {Nitro, "shop_fuel", "fuel == 20"},
+        {TNT, "shop_bundle", "tnt == 3"},
+    };
+    for (const auto& [block, product, check] : purchases) {
+        if (block == Lootboxes)
+            Run("drag 270 100 270 400 0.3"); // its products are below the chests
+        else
+            ShopNavigationController::Instance->Navigate(block);
+        Run(fmt::format("wait 1\ntap {}\nwait 0.5\ntap OK\nwait 0.3\ncheck {}", product, check));
+    }
+    Run("check gems == 17\ncheck keys == 3\ncheck coins == 5000");
+    EXPECT_THAT(payments,
+                ElementsAre("shop_keys 30", "shop_gems 10", "shop_coins 25", "shop_fuel 15", "shop_bundle 15"));
+}
+
+// Gems buy any currency, but money buys nothing: a product has no price but its gems, and skip-its are no loot.
+TEST(ShopConfig, TakesEveryCurrencyForGemsButNothingForMoney)
+{
+    const auto load = [](std::string_view member, std::string_view value) {
+        JsonValue json = Assets::ReadJsonFile(ShopConfig::file);
+        json[std::string(member)] = JsonValue::Parse(value);
+        return JsonReader(json, ShopConfig::file).Read<ShopConfig>();
+    };
+    constexpr std::string_view gems = R"([{"Cost": 10, "Content": [{"Type": "Gem", "Quantity": 12}]}])";
+    EXPECT_EQ(load("gemsProducts", gems).ProductsOf(ShopBlockType::Gems).front().Content.front().Quantity, 12);
+
+    const std::pair<std::string_view, std::string_view> refused[] = {
+        {"gemsProducts", R"([{"Cost": 0, "Price": "0.99 USD", "Content": [{"Type": "Gem", "Quantity": 100}]}])"},
+        {"skipItsProducts", R"([{"Cost": 10, "Content": [{"Type": "SkipIt", "Quantity": 1}]}])"},
+        {"lootboxesProducts", R"([{"Cost": 10, "Content": [{"Type": "Blueprint", "Quantity": 5}]}])"},
+        {"nitroProducts", "[]"},
+    };
+    for (const auto& [member, value] : refused)
+        EXPECT_THROW(load(member, value), DataError) << member << " " << value;
+}
+
 TEST(SimpleHorizontalSizeFitter, SpansItsActiveChildrenWithSpacingAfterAllButTheLastChild)
 {
     struct Case {

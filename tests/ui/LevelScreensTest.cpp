@@ -1,9 +1,11 @@
 #include "core/input/InputService.h"
 #include "core/scenes/PauseManager.h"
 #include "core/scenes/SceneLoader.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "persistence/wallet/Inventory.h"
 #include "playtest/Interface.h"
 #include "playtest/Script.h"
@@ -297,6 +299,53 @@ TEST(MapRoute, ZigzagsAndCentresTheIslandAtWhichALoopEnds)
                 ElementsAre(FieldsAre(18, -side, Left, false), FieldsAre(17, side, Right, false),
                             FieldsAre(16, -side, MiddleIslandRight, false), FieldsAre(15, 0, MiddleIslandLeft, false),
                             FieldsAre(14, side, _, true)));
+}
+
+TEST(LevelMap, RoadsAndPaintFollowIslandsThatPointTheSameWay)
+{
+    // Levels 4 and 5 point left and 6 and 7 right, so the lower island of each pair lies in the middle.
+    const auto isRight = [](int level) { return level == 6 || (level % 2 == 1 && level != 5); };
+    Assets::Override("MapConfig.stages.4.isRightDirection", false);
+    Assets::Override("MapConfig.stages.5.isRightDirection", true);
+    Session session;
+    EnterLevel(session);
+    const float offset = Config<MapConfig>().offset;
+
+    for (const int level : {4, 6}) {
+        LevelTracker::SetActiveLevel(level);
+        SceneLoader::Instance->LoadScene(level);
+        ASSERT_TRUE(session.WaitUntil([&] { return Scenes::ActiveIndex() == level; }, 20));
+        RunScript(session, "wait 2\ntap Map\nwait 0.5");
+        Map& map = *Scenes::FindFirst<Map>();
+
+        // A road leads from each reached island but the lowest down to the next, and a short one where that is half as
+        // far to the side.
+        int roads = 0;
+        for (size_t i = 0; i + 1 < map.slots.size() && map.slots[i + 1]->Object().IsActiveSelf(); ++i) {
+            const MapStageSlot& slot = *map.slots[i];
+            const float step = map.slots[i + 1]->visual->AnchoredPosition().x - slot.visual->AnchoredPosition().x;
+            for (const auto* drawings : {&slot.longRoads, &slot.shortRoads})
+                for (const Ref<UIImage>& road : *drawings) {
+                    if (road->fillAmount == 0)
+                        continue;
+                    ++roads;
+                    const char* drawing = std::abs(step) < 1.5f * offset ? "map/short-road" : "map/road";
+                    EXPECT_EQ(road->sprite, Sprite::Load(drawing)) << level << " " << i;
+                    const float runs =
+                        road->GetRect().ScreenBounds().Center().x - slot.visual->ScreenBounds().Center().x;
+                    EXPECT_GT(runs * step, 0) << level << " " << i;
+                }
+        }
+        EXPECT_EQ(roads, 2) << level;
+
+        // The colour washes over the next island from the side that its direction and its neighbour's give.
+        map.PlayUnlockNewLevelAnimation();
+        session.Wait(2.5);
+        const bool isSameAsNext = isRight(level) == isRight(level + 1);
+        const float rotation = isRight(level + 1) == isSameAsNext ? -0.66f : 0.66f;
+        const MapStageSlot& next = *map.slots[static_cast<size_t>(Config<MapConfig>().unclampedStagesPerSide - 1)];
+        EXPECT_EQ(next.islandImageSlot->material->GetFloat("_WaveRotation"), rotation) << level;
+    }
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "items/blueprints/BlueprintsStorage.h"
 #include "items/model/ItemController.h"
 #include "items/model/ItemFactory.h"
-#include "persistence/PersistenceManager.h"
 #include "progression/attributes/model/AttributeCatalog.h"
 #include "progression/levels/LevelNamesProvider.h"
 #include "progression/levels/LevelTracker.h"
@@ -76,8 +75,6 @@ void LevelTravelCheat::UpdateTexts() const
 void LevelTravelCheat::LoadLevel() const
 {
     const int level = FloorToInt(LevelSlider->Value()) + levelsCount * (FloorToInt(LoopSlider->Value()) - 1);
-    // Without a progress, saving deletes the cache, which another loop's level in the same scene would take up.
-    PersistenceManager::Instance->localProgress = nullptr;
     LevelTracker::SetActiveLevel(level);
     SceneLoader::Instance->LoadScene(level);
 }

@@ -9,7 +9,8 @@ class Slider;
 class Text;
 class TextField;
 
-// Starts any level of any loop, fresh.
+// Makes any level of any loop the active one and loads its scene. The level being left is saved as at any change of
+// scene, so a level played in the same scene takes up where it stood.
 class LevelTravelCheat : public IntegratedCheat {
 public:
     LevelTravelCheat() : IntegratedCheat("Travel") {}

@@ -3,6 +3,7 @@
 #include "engine/assets/JsonValue.h"
 #include "engine/math/Color.h"
 #include "engine/math/Format.h"
+#include "engine/math/OrderedSet.h"
 
 #include <array>
 
@@ -113,6 +114,17 @@ void ReadJson(const JsonReader& reader, std::vector<T>& result)
     result.reserve(count);
     for (size_t i = 0; i < count; ++i)
         result.push_back(reader.Element(i).Read<T>());
+}
+
+// A list in which nothing comes twice.
+template<class T>
+void ReadJson(const JsonReader& reader, OrderedSet<T>& result)
+{
+    const size_t count = reader.Elements().size();
+    result.clear();
+    for (size_t i = 0; i < count; ++i)
+        if (!result.insert(reader.Element(i).Read<T>()))
+            reader.Element(i).Fail("is listed already");
 }
 
 template<class T, size_t N>

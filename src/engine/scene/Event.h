@@ -50,6 +50,13 @@ public:
     }
     void Clear() { listeners.reset(); }
 
+    // A mark between the subscriptions made so far and those still to come, and the end of all that came after one.
+    SubscriptionId LastSubscription() const { return SubscriptionId{lastId}; }
+    void UnsubscribeAfter(SubscriptionId mark)
+    {
+        RemoveIf([&](const Listener& listener) { return listener.id > mark; });
+    }
+
     bool HasListeners() const { return listeners && std::ranges::any_of(*listeners, &Listener::IsAlive); }
 
     void Raise(Args... args) const

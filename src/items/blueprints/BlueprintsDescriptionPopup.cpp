@@ -24,7 +24,11 @@ void BlueprintsDescriptionPopup::Show(Transform& target, ItemType type)
     descriptionText->text = fmt::format("Used to upgrade {0} items", ToText(type));
     UpdateBubblePosition();
     canvasGroup->alpha = 1;
-    StartRoutine(Pop(target));
+
+    // A badge whose pop is cut short stands at its full size at once.
+    if (popping.IsRunning())
+        poppingTarget->SetLocalScale(1);
+    popping.Restart(*this, Pop(target));
 }
 
 void BlueprintsDescriptionPopup::UpdateBubblePosition() const
@@ -42,22 +46,27 @@ void BlueprintsDescriptionPopup::OnFrame()
 
 Routine BlueprintsDescriptionPopup::Pop(Ref<Transform> target)
 {
+    poppingTarget = target;
     for (float progress : Steps(popDuration)) {
         target->SetLocalScale(Lerp(popStartScale, 1.0f, VTween::InOutSine(progress)));
         co_await NextFrame();
     }
+    bubbleParentTransform->Object().SetActive(true);
 }
 
 BlueprintsDescriptionPopup& BuildBlueprintsDescriptionPopup(RectTransform& itemsPanel)
 {
     auto& popup = AddRectWith<BlueprintsDescriptionPopup>(itemsPanel, "BlueprintsDescription", Place::Sized({}));
     popup.itemsPanel = itemsPanel;
-    popup.bubbleParentTransform = RectTransform::Of(popup.Object());
     popup.canvasGroup = popup.Object().Add<CanvasGroup>();
     popup.HideBubble();
+    // It has nothing to say before the first badge is touched.
+    RectTransform& parent = AddRect(popup, "Bubble", Place::Sized({}));
+    parent.Object().SetActive(false);
+    popup.bubbleParentTransform = parent;
 
-    UIImage& bubble = AddShape(popup, Shape::Card, Tone::Cream, Place::At(Anchor::center, {660, 180}, {0, 206}));
-    AddIcon(popup, "items/bubble-tip", Place::At(Anchor::center, {64, 56}, {0, 110}));
+    UIImage& bubble = AddShape(parent, Shape::Card, Tone::Cream, Place::At(Anchor::center, {660, 180}, {0, 206}));
+    AddIcon(parent, "items/bubble-tip", Place::At(Anchor::center, {64, 56}, {0, 110}));
     popup.bubbleTransform = bubble.GetRect();
     popup.titleText = AddLabel(bubble, "", Place::Top(64, Insets::Sides(Space::medium, Space::medium)));
     popup.descriptionText = AddLabel(bubble, "", Place::Bottom(56, Insets::Sides(Space::medium, Space::large)),

@@ -11,7 +11,7 @@ namespace sawline {
 class BlueprintsDescriptionPopup : public Component {
 public:
     Ref<RectTransform> itemsPanel;
-    Ref<RectTransform> bubbleParentTransform; // stands on the badge and carries the bubble's tip
+    Ref<RectTransform> bubbleParentTransform; // stands on the badge and carries the bubble's tip; active once popped
     Ref<RectTransform> bubbleTransform;
     Ref<Text> titleText;
     Ref<Text> descriptionText;
@@ -24,7 +24,10 @@ public:
 
 private:
     void OnFrame() override;
-    static Routine Pop(Ref<Transform> target);
+    Routine Pop(Ref<Transform> target);
+
+    Ref<Transform> poppingTarget;
+    RoutineSlot popping;
 };
 
 // The scene's way to its explanatory bubbles.

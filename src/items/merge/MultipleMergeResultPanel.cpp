@@ -17,6 +17,7 @@ constexpr int firstScrolledRow = 5;
 constexpr float startDelay = 0.1f;
 constexpr float tileDuration = 0.15f;
 constexpr float scrollDuration = 0.15f;
+constexpr float skippedShinePosition = 500; // well past the tile
 
 } // namespace
 
@@ -57,6 +58,8 @@ void MultipleMergeResultPanel::SkipAnimation()
     ExpandContentBackground(static_cast<int>(mergedItemViews.size()));
     for (const Ref<MergedItemView>& view : mergedItemViews) {
         view->GetTransform().SetLocalScale(1);
+        view->RefreshWhiteShineMask(0);
+        view->RefreshShineEffect(skippedShinePosition);
         view->ChangeLootAlpha(1);
     }
     skipAnimationButton->Object().SetActive(false);

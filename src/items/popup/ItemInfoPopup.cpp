@@ -222,6 +222,10 @@ Routine ItemInfoPopup::CountLevelDown(int previousItemLevel)
         itemLevelText->GetTransform().SetLocalScale(Lerp(1.0f, countDownScale, progress));
         co_await NextFrame();
     }
+    // The halfway mark shows the level alone, for a frame.
+    itemLevelText->text = fmt::format("Lv. {0}", halfway);
+    itemLevelText->GetTransform().SetLocalScale(countDownScale);
+    co_await NextFrame();
     for (float progress : Steps(countDownHalfDuration)) {
         ShowLevel(LevelBetween(halfway, 1, progress));
         itemLevelText->GetTransform().SetLocalScale(Lerp(countDownScale, 1.0f, progress));

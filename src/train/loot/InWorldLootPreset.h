@@ -1,23 +1,26 @@
 #pragma once
 
+#include "engine/math/OrderedSet.h"
 #include "train/loot/LootHelpers.h"
 
 namespace sawline {
 
-// A line of a box's table. Gold is adaptive: it is worth a multiple of the tiles around the box.
+// A line of a box's table. The kinds that are adaptive, gold unless the line says otherwise, are worth a multiple of
+// the tiles around the box; each particle of the others is worth one.
 struct InWorldLootData : LootQuantityData {
     bool IsCostMultiplierProgressive = false;
     float CostMultiplier = 0;
     std::vector<float> CostMultipliersProgression;
+    OrderedSet<sawline::LootType> AdaptiveParticleTypes{LootType::Gold};
 
-    bool IsAdaptive() const { return LootType == LootType::Gold; }
+    bool IsAdaptive() const { return AdaptiveParticleTypes.contains(LootType); }
     bool IsProgressiveAdaptive() const { return IsAdaptive() && IsCostMultiplierProgressive; }
     void UpdateProgressiveValues(int usage);
 
     void Validate();
 };
 BOOST_DESCRIBE_STRUCT(InWorldLootData, (LootQuantityData),
-                      (IsCostMultiplierProgressive, CostMultiplier, CostMultipliersProgression))
+                      (IsCostMultiplierProgressive, CostMultiplier, CostMultipliersProgression, AdaptiveParticleTypes))
 
 // What a kind of box holds: a file in data/config/loot.
 struct InWorldLootPreset {

@@ -6,7 +6,8 @@
 
 namespace sawline {
 
-// One level's island. One that points right lies on the left of the map, so that its train faces the next.
+// One level's island. One that points right lies on the left of the map, so that its train faces the next. Of two in a
+// row that point the same way, the lower lies in the middle.
 struct MapStage {
     std::string levelName;
     bool isRightDirection = true;

@@ -30,4 +30,11 @@ std::vector<MapStop> PlanMapRoute(const MapConfig& config, int activeLevel)
     return route;
 }
 
+MapRoadDrawing DrawingOf(MapRoad road, bool isRightDirection)
+{
+    if (road == MapRoad::Left || road == MapRoad::Right)
+        return {.isShort = false, .runsRight = road == MapRoad::Left};
+    return {.isShort = true, .runsRight = isRightDirection};
+}
+
 } // namespace sawline

@@ -17,8 +17,16 @@ struct MapStop {
     bool isBottom = false; // no road leads to it
 };
 
-// The islands around a level, from the top of the map down. They zigzag, and where one loop of the game meets the next,
-// the lower of two that point the same way lies in the middle.
+// How a road is drawn from its island down to the next one: across the map or only to or from its middle, and to the
+// right or to the left. A short one runs the way its island's train faces.
+struct MapRoadDrawing {
+    bool isShort = false;
+    bool runsRight = true;
+};
+
+// The islands around a level, from the top of the map down. They zigzag, and the lower of two that point the same way
+// lies in the middle, as where one loop of the game meets the next.
 std::vector<MapStop> PlanMapRoute(const MapConfig& config, int activeLevel);
+MapRoadDrawing DrawingOf(MapRoad road, bool isRightDirection);
 
 } // namespace sawline

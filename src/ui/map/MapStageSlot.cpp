@@ -73,8 +73,9 @@ void MapStageSlot::Show(const MapStop& shownStop, int activeLevel)
     if (stop.level < activeLevel)
         ShowTick();
 
-    for (const Ref<UIImage>& road : roadIcons)
-        road->fillAmount = 0;
+    for (const auto* roads : {&longRoads, &shortRoads})
+        for (const Ref<UIImage>& road : *roads)
+            road->fillAmount = 0;
     if (isReached && !stop.isBottom)
         Road().fillAmount = 1;
 }
@@ -136,6 +137,12 @@ Routine MapStageSlot::BounceIsland()
     islandImageSlot->GetTransform().SetLocalScale(1);
 }
 
+UIImage& MapStageSlot::Road() const
+{
+    const MapRoadDrawing drawing = DrawingOf(stop.road, Config<MapConfig>().StageOf(stop.level).isRightDirection);
+    return *(drawing.isShort ? shortRoads : longRoads)[drawing.runsRight ? 0 : 1];
+}
+
 void MapStageSlot::ShowTick()
 {
     const Vec2 nameStart = levelNameField->GetRect().AnchoredPosition() - Vec2(levelNameField->ShownSize().x / 2, 0);
@@ -149,8 +156,8 @@ MapStageSlot& AddMapStageSlot(Parent parent)
     RectTransform& visual = AddRect(slot, "Visual", Place::Sized(islandSize));
     slot.visual = visual;
     slot.wavesImageSlot = AddIcon(visual, Sprite(), Place::Fill(Insets::Sides(-Space::large)));
-    slot.roadIcons = {AddRoad(visual, "map/road", 1), AddRoad(visual, "map/road", -1),
-                      AddRoad(visual, "map/short-road", 1), AddRoad(visual, "map/short-road", 1)};
+    slot.longRoads = {AddRoad(visual, "map/road", 1), AddRoad(visual, "map/road", -1)};
+    slot.shortRoads = {AddRoad(visual, "map/short-road", 1), AddRoad(visual, "map/short-road", -1)};
 
     slot.islandImageSlot = AddIcon(visual, Sprite());
     slot.islandImageSlot->material = std::make_shared<Material>("ui/island", BlendMode::Alpha);

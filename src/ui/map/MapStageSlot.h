@@ -18,7 +18,9 @@ public:
     Ref<Text> levelNameField;
     Ref<UIImage> rightTrainIcon;
     Ref<UIImage> leftTrainIcon;
-    std::array<Ref<UIImage>, 4> roadIcons; // in the order of MapRoad
+    // Down to the right, then down to the left.
+    std::array<Ref<UIImage>, 2> longRoads;
+    std::array<Ref<UIImage>, 2> shortRoads;
     Ref<ParticleSystem> starVFX;
 
     // Finished levels get a tick, the active one the train, and those to come are grey and have no road.
@@ -33,7 +35,7 @@ public:
 
 private:
     void ShowTick();
-    UIImage& Road() const { return *roadIcons[static_cast<size_t>(stop.road)]; }
+    UIImage& Road() const;
     Material& IslandMaterial() const { return *islandImageSlot->material; }
 
     MapStop stop;

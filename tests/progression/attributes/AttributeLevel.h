@@ -19,6 +19,8 @@ namespace sawline::test {
 // The first level of the real game, with no attribute yet and no ad to interrupt it.
 class AttributeLevel : public testing::Test {
 protected:
+    explicit AttributeLevel(const playtest::SessionOptions& options = {}) : session(options) {}
+
     void SetUp() override
     {
         playtest::EnterLevel(session);

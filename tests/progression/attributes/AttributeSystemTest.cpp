@@ -1,4 +1,6 @@
 #include "AttributeLevel.h"
+#include "core/scenes/SceneLoader.h"
+#include "engine/scene/Scenes.h"
 #include "progression/attributes/AttributeHelpers.h"
 #include "progression/attributes/system/DynamicAttributesVisualizer.h"
 #include "progression/attributes/system/TrackMeter.h"
@@ -14,6 +16,8 @@ namespace {
 
 class AttributeRules : public test::AttributeLevel {
 protected:
+    using AttributeLevel::AttributeLevel;
+
     // Only announces the event.
     void Fire(TriggerType trigger)
     {
@@ -128,6 +132,39 @@ TEST_F(AttributeRules, UnlimitedBonusPilesUpAndShowsOnlyBriefly)
     EXPECT_EQ(Bonus(StatType::Damage), 1.5f);
 }
 
+// A designer's bonus that has no end: a quarter more damage for every tile broken, for the rest of the level.
+class UnlimitedAttribute : public AttributeRules {
+protected:
+    UnlimitedAttribute()
+        : AttributeRules({.settings = {R"(AttributeCatalog.attributes.Avalanche1={
+              "Description": "Every broken tile gives <color=green>+{0}%</color> damage until the level ends",
+              "StatProcessingType": "Dynamic",
+              "StatModificationData": {"StatType": "Damage", "Value": 0.25},
+              "TriggerData": {"Type": "DestroyResource", "Probability": 1}})"}})
+    {
+    }
+};
+
+TEST_F(UnlimitedAttribute, GrowsWithEveryBrokenTileAndTheNextLevelStartsWithout)
+{
+    int broken = 0;
+    ResourceTileEventBus::Shared().OnDestroyed.SubscribeForever([&](Vec2Int) { ++broken; });
+    Add(Named("Avalanche1"));
+    TrainMovementController::Instance->ChangeAutoMovementState(true);
+    ASSERT_TRUE(session.WaitUntil([&] { return broken >= 3; }, 60));
+
+    const WagonWeapon& saw = Locomotive::Instance->FirstWeaponWagon();
+    EXPECT_NEAR(Bonus(StatType::Damage), 0.25f * static_cast<float>(broken), 1e-5);
+    EXPECT_NEAR(saw.Damage(), saw.CurrentLevelDamage() * (1 + 0.25 * broken), 1e-3);
+
+    SceneLoader::Instance->LoadScene(2);
+    ASSERT_TRUE(session.WaitUntil([] { return Scenes::ActiveIndex() == 2; }, 20));
+    session.Wait(1);
+    const WagonWeapon& nextSaw = Locomotive::Instance->FirstWeaponWagon();
+    EXPECT_EQ(nextSaw.Damage(), nextSaw.CurrentLevelDamage());
+    EXPECT_EQ(Bonus(StatType::Damage), 0);
+}
+
 // The station credits a sale right after announcing it, so a bonus without duration must still be on then.
 TEST_F(AttributeRules, BonusForOneSaleHoldsForThatSaleAndNoLonger)
 {
@@ -229,7 +266,6 @@ TEST(AttributeConfig, RefusesWhatCouldNotWork)
     const auto& catalog = Config<AttributeCatalog>().attributes;
     const std::vector<std::tuple<const char*, void (*)(AttributeConfig&)>> cases{
         {"Damage1", [](AttributeConfig& config) { config.Description = "{3}"; }},
-        {"Frenzy1", [](AttributeConfig& config) { config.IsTimeLimited = false; }},
         {"Crit1", [](AttributeConfig& config) { config.TriggerData.Type = TriggerType::SellResources; }},
         {"Crit1", [](AttributeConfig& config) { config.VisualizationTypes = {VisualizationType::SawAura}; }},
     };

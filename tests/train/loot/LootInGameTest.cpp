@@ -23,7 +23,8 @@ namespace {
 // Loot in the first level, at the frame rate of the parameter.
 class LootInGame : public testing::TestWithParam<int> {
 protected:
-    LootInGame()
+    explicit LootInGame(std::vector<std::string> settings = {})
+        : session({.fps = GetParam(), .settings = std::move(settings)})
     {
         playtest::EnterLevel(session);
         session.Wait(0.5);
@@ -69,7 +70,7 @@ protected:
         return filled;
     }
 
-    playtest::Session session{{.fps = GetParam()}};
+    playtest::Session session;
     Inventory& wallet = Inventory::Shared();
 };
 
@@ -179,6 +180,30 @@ TEST_P(LootInGame, LootWithoutALookSkipsItsFlightAndIsStillCreditedBesideTheLoot
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, LootInGame, testing::Values(15, 144));
+
+// Boxes whose diamonds are worth twice the tiles around them, while their gold is worth a coin a piece.
+class AdaptiveDiamonds : public LootInGame {
+protected:
+    AdaptiveDiamonds()
+        : LootInGame({R"(loot/WoodenBox.lootDatas=[
+              {"LootType": "Diamond", "Quantity": 2, "CostMultiplier": 2, "AdaptiveParticleTypes": ["Diamond"]},
+              {"LootType": "Gold", "Quantity": 3, "CostMultiplier": 2, "AdaptiveParticleTypes": []},
+              {"LootType": "Gem", "Quantity": 1}])"})
+    {
+    }
+};
+
+TEST_P(AdaptiveDiamonds, ABoxPricesOnlyTheKindsThatItsLinesNameFromTheTilesAround)
+{
+    const auto box = Break(ResourceTypeID::WoodenBox);
+    const double diamonds = InWorldLootDropper::GetAdaptiveCost(*box, 2);
+    ASSERT_GT(diamonds, 3);
+    session.Wait(6);
+    EXPECT_NEAR(wallet.coins.Value(), diamonds + 3, 1e-6);
+    EXPECT_EQ(wallet.gems.Value(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, AdaptiveDiamonds, testing::Values(60));
 
 } // namespace
 } // namespace sawline::test

@@ -114,6 +114,23 @@ TEST_F(TutorialSequence, ShowsACopyOfAnInactiveStep)
     EXPECT_EQ(shown, "AaB");
 }
 
+TEST_F(TutorialSequence, KeepsTheListenersAStepWasBuiltWithForItsNextShowing)
+{
+    std::string heard;
+    InstantiateWith([&] {
+        auto& step = provider->Object().AddChildWith<Step<'D'>>("D");
+        step.OnStartEvent.SubscribeForever([&] { heard += "start "; });
+        step.OnFinishEvent.SubscribeForever([&] { heard += "finish "; });
+        provider->Tutorials.insert(provider->Tutorials.begin(), step);
+    });
+    RunFrames(3);
+    provider->CurrentTutorial->OnFinishEvent.SubscribeForever([&] { heard += "once "; });
+    EndSteps(1);
+    provider->ShowTutorialByIndex(0);
+    EndSteps(1);
+    EXPECT_EQ(heard, "start finish once start finish ");
+}
+
 TEST_F(TutorialSequence, GainsTheInjectedStepsFromTheSecondLoopOn)
 {
     for (const auto [level, count] : {std::pair(15, 3u), std::pair(16, 4u)}) {

@@ -38,7 +38,6 @@ void CheckGlobalBonus(const AttributeConfig& config)
     Require(!Registry::HasInstanceScope(config.TriggerData.Type), "TriggerData", "only reaches per-hit bonuses");
     Require(!limit.HasTrigger || !Registry::HasInstanceScope(limit.TriggerType), "TimeLimitationData",
             "a damage calculation cannot start a countdown");
-    Require(config.IsTimeLimited, "IsTimeLimited", "without a limit the bonus grows with every firing");
 }
 
 } // namespace

@@ -25,6 +25,12 @@ void TutorialBase::SetDisplayedPreviously(int value) const
     LongtermStore::SetInt(Module::Tutorials, DisplayedPreviouslyKey(), value);
 }
 
+void TutorialBase::OnCreate()
+{
+    builtStartListeners = OnStartEvent.LastSubscription();
+    builtFinishListeners = OnFinishEvent.LastSubscription();
+}
+
 void TutorialBase::SubscribeToBaseEvents()
 {
     OnStartEvent.Subscribe(*this, &TutorialBase::Begin);

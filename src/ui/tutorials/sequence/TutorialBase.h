@@ -37,7 +37,8 @@ public:
     float TimeToStartTutorial = 0;             // seconds
     bool DisableShowingInTheNextScene = false; // its end marks it as shown for good
 
-    // Both lose their listeners when the step ends.
+    // Both lose the listeners added after the step was built when it ends. Those it was built with stay for its next
+    // showing.
     Event<> OnStartEvent;
     Event<> OnFinishEvent;
 
@@ -51,6 +52,8 @@ public:
     void SubscribeToBaseEvents();
     void SubscribeToCustomEvents();
     void UnSubscribeFromCustomEvents();
+    void RemoveRunTimeStartListeners() { OnStartEvent.UnsubscribeAfter(builtStartListeners); }
+    void RemoveRunTimeFinishListeners() { OnFinishEvent.UnsubscribeAfter(builtFinishListeners); }
 
     // These end whichever step is the provider's current one. The second does nothing without a provider.
     void EndTutorial() const;
@@ -61,9 +64,13 @@ public:
     static SceneObject& FindObjectWithTag(std::string_view tag);
 
 private:
+    // Whatever listens to the step by then came with it when it was built.
+    void OnCreate() final;
     Event<>* EndingEvent();
 
     SubscriptionId endingSubscription = SubscriptionId::None;
+    SubscriptionId builtStartListeners = SubscriptionId::None;
+    SubscriptionId builtFinishListeners = SubscriptionId::None;
 };
 
 } // namespace sawline

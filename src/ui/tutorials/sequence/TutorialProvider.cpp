@@ -26,10 +26,10 @@ TutorialBase& CopyOf(const TutorialBase& step)
 
 void Conclude(TutorialBase& step)
 {
-    step.OnStartEvent.Clear();
+    step.RemoveRunTimeStartListeners();
     step.IsEnded = true;
     step.OnFinishEvent.Raise();
-    step.OnFinishEvent.Clear();
+    step.RemoveRunTimeFinishListeners();
 }
 
 } // namespace
