@@ -23,6 +23,8 @@ endfunction()
 
 sawline_sources(engineTests tests/engine)
 sawline_tests(engine_tests engine ${engineTests})
+# The window's tests hand it events as the desktop does, and read the window's pixels beyond the game.
+target_link_libraries(engine_tests PRIVATE PkgConfig::SDL PkgConfig::GLES)
 
 sawline_sources(coreTests tests/core)
 sawline_tests(core_tests core ${coreTests})

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
+#include "ui/kit/Theme.h"
 
 int main()
 {
@@ -12,6 +13,7 @@ int main()
     try {
         Application::CatchQuitSignals();
         Window window = Window::OnDesktop();
+        window.backdrop = Config<Theme>().windowBackdrop;
         const std::unique_ptr<AudioOutput> speakers = AudioOutput::OpenSpeakers();
         Platform::UseDataFolder(Platform::UserDataFolder());
         InstallGame();
