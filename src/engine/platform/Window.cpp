@@ -147,6 +147,11 @@ Window Window::Offscreen()
     return Window(true);
 }
 
+void Window::ShowNotice(const std::string& text)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Sawline", text.c_str(), nullptr);
+}
+
 Window::Window(bool isOffscreen)
     : video(isOffscreen), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext)
 {

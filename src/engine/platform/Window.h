@@ -4,6 +4,7 @@
 #include "engine/math/Vector.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -17,6 +18,10 @@ public:
     static Window OnDesktop();
     // Needs no display, and has the size that Screen has now.
     static Window Offscreen();
+
+    // Tells the player something in a small window of its own, for when the game cannot start, and returns once it is
+    // closed. Without a display it shows nothing.
+    static void ShowNotice(const std::string& text);
 
     // Hands what has happened to Input and Application.
     void PumpEvents();
