@@ -23,6 +23,8 @@ endfunction()
 
 sawline_sources(engineTests tests/engine)
 sawline_tests(engine_tests engine ${engineTests})
+# The window's tests hand it events as the desktop does, and read the window's pixels beyond the game.
+target_link_libraries(engine_tests PRIVATE PkgConfig::SDL PkgConfig::GLES)
 
 sawline_sources(coreTests tests/core)
 sawline_tests(core_tests core ${coreTests})
@@ -67,4 +69,8 @@ if(X11_FOUND AND TARGET sawline)
         COMMAND ${PROJECT_SOURCE_DIR}/tests/app/desktop/desktop-window.sh
                 $<TARGET_FILE:sawline> $<TARGET_FILE:playtest> $<TARGET_FILE:close-window>)
     set_tests_properties(Desktop.TheWindowTakesAClickAndClosesCleanly PROPERTIES SKIP_RETURN_CODE 77)
+    add_test(NAME Desktop.ASecondStartOnTheSameFolderSaysSoAndEnds
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/app/desktop/second-start.sh
+                $<TARGET_FILE:sawline> $<TARGET_FILE:close-window>)
+    set_tests_properties(Desktop.ASecondStartOnTheSameFolderSaysSoAndEnds PROPERTIES SKIP_RETURN_CODE 77)
 endif()

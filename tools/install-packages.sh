@@ -13,7 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libcpp-httplib-dev
 )
 if [[ ${1:-} == --for-tests ]]; then
-    packages+=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xdotool)
+    packages+=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xdotool x11-utils)
 fi
 
 if ! grep -qsx 'ID=debian' /etc/os-release || ! grep -qsx 'VERSION_ID="12"' /etc/os-release; then

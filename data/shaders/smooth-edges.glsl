@@ -34,7 +34,8 @@ float Brightness(vec4 color)
 
 void main()
 {
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    // Not from gl_FragCoord: the picture may be drawn into a part of a larger window.
+    ivec2 pixel = ivec2(vUv * vec2(textureSize(_MainTex, 0)));
     ivec2 last = textureSize(_MainTex, 0) - 1;
     float northWest = Brightness(texelFetch(_MainTex, clamp(pixel + ivec2(-1, 1), ivec2(0), last), 0));
     float northEast = Brightness(texelFetch(_MainTex, min(pixel + ivec2(1, 1), last), 0));

@@ -1,19 +1,41 @@
 #include "app/Game.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
+#include "ui/kit/Theme.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr const char* alreadyRunning = "Sawline is already running.";
+constexpr const char* onlyOneAtATime = "Only one game at a time can keep your progress, so play on in its window.";
+
+} // namespace
 
 int main()
 {
     using namespace sawline;
     try {
+        // A second game on the same folder would write over the first one's saves. Until the player has read that,
+        // a signal still ends this process.
+        const std::filesystem::path dataFolder = Platform::UserDataFolder();
+        const std::optional<FolderLock> lock = FolderLock::TryTake(dataFolder);
+        if (!lock) {
+            Log::Error(fmt::format("{} {}", alreadyRunning, onlyOneAtATime));
+            Window::ShowNotice(fmt::format("{}\n{}", alreadyRunning, onlyOneAtATime));
+            return EXIT_FAILURE;
+        }
+
         Application::CatchQuitSignals();
         Window window = Window::OnDesktop();
+        window.backdrop = Config<Theme>().windowBackdrop;
         const std::unique_ptr<AudioOutput> speakers = AudioOutput::OpenSpeakers();
-        Platform::UseDataFolder(Platform::UserDataFolder());
+        Platform::UseDataFolder(dataFolder);
         InstallGame();
         RunInWindow(window);
         return EXIT_SUCCESS;

@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Platform.h"
 #include "playtest/CommandLine.h"
 #include "playtest/Failure.h"
@@ -23,6 +24,9 @@ try {
 
     Application::CatchQuitSignals();
     Platform::UseDataFolder(line.dataFolder);
+    const std::optional<FolderLock> lock = FolderLock::TryTake(line.dataFolder);
+    if (!lock)
+        throw std::runtime_error(fmt::format("another game is running on {}", line.dataFolder));
     Session session(line.options);
     RunScript(session, isPiped ? std::cin : file);
     session.Close();

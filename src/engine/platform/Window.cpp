@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr Vec2Int preferredSize{540, 960};
 constexpr Vec2Int smallestSize{270, 480};
-constexpr float widestAspect = 3.0f / 4;
 
 [[noreturn]] void Fail(std::string_view need)
 {
@@ -38,27 +38,35 @@ void KeepFreedMemory()
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
-// In a window that has been pulled wide, the interface stays in a portrait column in the middle.
+// However the window is pulled, the game keeps to a phone's shape in its middle.
 void FitScreenTo(SDL_Window* window)
 {
     Vec2Int pixels;
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    Screen::Resize(pixels);
-    const Vec2 size(Screen::Size());
-    if (const float excess = size.x - size.y * widestAspect; excess > 0)
-        Screen::SetSafeArea({Vec2(excess / 2, 0), Vec2(size.x - excess, size.y)});
+    Screen::FitInWindow(pixels);
 }
 
-void FeedMousePosition(SDL_Window* window, int x, int y)
+// Window points run from the top left corner, and there may be more than one pixel to a point.
+Vec2 ScreenPointOf(SDL_Window* window, int x, int y)
 {
     Vec2Int size;
     SDL_GetWindowSize(window, &size.x, &size.y);
-    Input::FeedMouseMove(Vec2(x, size.y - 1 - y) * Vec2(Screen::Size()) / Vec2(size));
+    const Vec2 pixel = Vec2(x, size.y - 1 - y) * Vec2(Screen::WindowSize()) / Vec2(size);
+    return pixel - Vec2(Screen::Origin());
 }
 
-void FeedMouseButton(const SDL_MouseButtonEvent& event)
+bool IsOnScreen(Vec2 point)
+{
+    return Rect{Vec2(0), Vec2(Screen::Size())}.Contains(point);
+}
+
+// The backdrop takes no touch, but a finger that has slid onto it is still lifted there.
+void FeedMouseButton(const SDL_MouseButtonEvent& event, Vec2 point)
 {
     const bool isDown = event.state == SDL_PRESSED;
+    if (isDown && !IsOnScreen(point))
+        return;
+    Input::FeedMouseMove(point);
     if (event.button == SDL_BUTTON_LEFT)
         Input::FeedMouseButton(MouseButton::Left, isDown);
     else if (event.button == SDL_BUTTON_RIGHT)
@@ -94,11 +102,10 @@ void HandleEvent(SDL_Window* window, const SDL_Event& event)
     case SDL_WINDOWEVENT:
         return HandleWindowEvent(window, event.window);
     case SDL_MOUSEMOTION:
-        return FeedMousePosition(window, event.motion.x, event.motion.y);
+        return Input::FeedMouseMove(ScreenPointOf(window, event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        FeedMousePosition(window, event.button.x, event.button.y);
-        return FeedMouseButton(event.button);
+        return FeedMouseButton(event.button, ScreenPointOf(window, event.button.x, event.button.y));
     case SDL_MOUSEWHEEL:
         return Input::FeedWheel(event.wheel.preciseY);
     case SDL_KEYDOWN:
@@ -140,6 +147,11 @@ Window Window::Offscreen()
     return Window(true);
 }
 
+void Window::ShowNotice(const std::string& text)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Sawline", text.c_str(), nullptr);
+}
+
 Window::Window(bool isOffscreen)
     : video(isOffscreen), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext)
 {
@@ -178,6 +190,7 @@ void Window::PumpEvents()
 
 void Window::Present()
 {
+    Renderer::DrawBackdrop(backdrop);
     SDL_GL_SwapWindow(window.get());
 }
 

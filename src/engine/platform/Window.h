@@ -1,15 +1,17 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
 namespace sawline {
 
-// The surface that the game is drawn on, with its OpenGL ES 3 context. It keeps Screen at its size.
-// There is one at a time, and nothing can be drawn without it.
+// The surface that the game is drawn on, with its OpenGL ES 3 context. It keeps Screen at the part of it that the game
+// takes, and shows a backdrop around that. There is one at a time, and nothing can be drawn without it.
 class Window {
 public:
     // Both throw, with one line for the player, when there is no display or no OpenGL ES 3.
@@ -17,9 +19,16 @@ public:
     // Needs no display, and has the size that Screen has now.
     static Window Offscreen();
 
+    // Tells the player something in a small window of its own, for when the game cannot start, and returns once it is
+    // closed. Without a display it shows nothing.
+    static void ShowNotice(const std::string& text);
+
     // Hands what has happened to Input and Application.
     void PumpEvents();
     void Present();
+
+    // Fills the window where the screen does not reach.
+    Color backdrop = Color::black;
 
 private:
     // Holds the video system open.

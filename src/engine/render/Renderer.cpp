@@ -61,7 +61,8 @@ void DrawOverlay(const Geometry& geometry, const Material& material, const Prope
     BindScreen();
     if (clip) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(clip->x, clip->y, std::max(clip->width, 0), std::max(clip->height, 0));
+        glScissor(Screen::Origin().x + clip->x, Screen::Origin().y + clip->y, std::max(clip->width, 0),
+                  std::max(clip->height, 0));
     }
     gl::Draw(batch, passValues, gl::Space::Flat);
     glDisable(GL_SCISSOR_TEST);
@@ -76,8 +77,32 @@ Image ReadScreen()
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    glReadPixels(Screen::Origin().x, Screen::Origin().y, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
     return image;
+}
+
+void DrawBackdrop(Color color)
+{
+    const Vec2Int window = Screen::WindowSize();
+    const Vec2Int corner = Screen::Origin();
+    const Vec2Int end = corner + Screen::Size();
+    const std::array<PixelRect, 4> around{{
+        {0, 0, corner.x, window.y},
+        {end.x, 0, window.x - end.x, window.y},
+        {corner.x, 0, end.x - corner.x, corner.y},
+        {corner.x, end.y, end.x - corner.x, window.y - end.y},
+    }};
+    BindScreen();
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, 1);
+    for (const PixelRect& part : around) {
+        if (part.width <= 0 || part.height <= 0)
+            continue;
+        glScissor(part.x, part.y, part.width, part.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 const RenderStats& Stats()

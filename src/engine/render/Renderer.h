@@ -38,6 +38,10 @@ void DrawOverlay(const Geometry& geometry, const Material& material, const Prope
 // What is on the screen now.
 Image ReadScreen();
 
+// Fills the window around the screen, where the game is not drawn. Clears of the screen reach there too, so this comes
+// last.
+void DrawBackdrop(Color color);
+
 // The work done since `DrawFrame` last began.
 const RenderStats& Stats();
 

@@ -43,6 +43,7 @@ struct Theme {
     float smallestText = 32; // a text that does not fit shrinks down to this
     Color dimmer;
     Color rays;
+    Color windowBackdrop; // around the game, in a window of another shape
     float pressedScale = 1;
     float pressDuration = 0;
     float releaseDuration = 0;
@@ -50,8 +51,8 @@ struct Theme {
     void Validate() const;
 };
 BOOST_DESCRIBE_STRUCT(Theme, (),
-                      (tones, rarities, textRoles, textFinishes, smallestText, dimmer, rays, pressedScale,
-                       pressDuration, releaseDuration))
+                      (tones, rarities, textRoles, textFinishes, smallestText, dimmer, rays, windowBackdrop,
+                       pressedScale, pressDuration, releaseDuration))
 
 const Swatch& SwatchOf(Tone tone);
 TextFormat FormatOf(TextRole role);

@@ -2,51 +2,21 @@
 # desktop-window.sh SAWLINE PLAYTEST CLOSE_WINDOW: plays the real game in a real window on a virtual X server, as a
 # player would with the mouse. A click accepts the consent window, holding drives the train, and closing the window
 # ends the game at once, with status 0 and nothing logged as an error, and keeps the drive for the next start.
-# Without Xvfb and xdotool it is skipped (status 77), since tools/install-packages.sh --for-tests brings them.
+# Without Xvfb and xdotool it is skipped.
 set -euo pipefail
 
 sawline=$(realpath "$1")
 playtest=$(realpath "$2")
 closeWindow=$(realpath "$3")
 
-for program in Xvfb xdotool; do
-    if ! command -v $program >/dev/null; then
-        echo "Skipped: the window test needs $program (tools/install-packages.sh --for-tests installs it)."
-        exit 77
-    fi
-done
-
-folder=$(mktemp -d)
-server=""
-game=""
-cleanUp() {
-    if [[ -n $game ]]; then kill "$game" 2>/dev/null || true; fi
-    if [[ -n $server ]]; then kill "$server" 2>/dev/null || true; fi
-    wait 2>/dev/null
-    rm -rf "$folder"
-}
-trap cleanUp EXIT
-
-fail() {
-    echo "Failed: $*" >&2
-    echo "The game's log:" >&2
-    cat "$folder/game.log" >&2
-    exit 1
-}
-
-# The server picks a display that is free and names it once it listens.
-Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$folder/display" 2>"$folder/server.log" &
-server=$!
-for _ in $(seq 100); do
-    [[ -s $folder/display ]] && break
-    sleep 0.1
-done
-[[ -s $folder/display ]] || { cat "$folder/server.log" >&2; echo "Failed: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(<"$folder/display")
+screen=720x1280
+needs=()
+source "$(dirname "$0")/virtual-display.sh"
 
 mkdir "$folder/home"
 XDG_DATA_HOME=$folder/home "$sawline" 2>"$folder/game.log" &
 game=$!
+started+=($game)
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Sawline$' | head -n 1) ||
     fail "no window called Sawline appeared"
@@ -75,18 +45,7 @@ sleep 12
 xdotool mouseup 1
 kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
 
-"$closeWindow" "$window"
-status=""
-for _ in $(seq 200); do
-    if ! kill -0 "$game" 2>/dev/null; then
-        status=0
-        wait "$game" || status=$?
-        break
-    fi
-    sleep 0.1
-done
-[[ -n $status ]] || fail "the game was still running 20 s after its window was closed"
-game=""
+closeAndWait "$window" "$game" 20
 [[ $status == 0 ]] || fail "the game ended with status $status"
 if grep -E '^(Error|Exception): ' "$folder/game.log" >&2; then
     fail "the game logged the errors above"

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Framebuffer.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/gl/TextureObject.h"
 
 namespace sawline::gl {
@@ -28,7 +29,7 @@ void Framebuffer::Bind() const
 void Framebuffer::BindScreen(int width, int height)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(Screen::Origin().x, Screen::Origin().y, width, height);
 }
 
 GLuint Framebuffer::AttachDepth() const

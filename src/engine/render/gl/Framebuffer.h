@@ -17,6 +17,7 @@ public:
 
     // Sends the following draws to the whole of it.
     void Bind() const;
+    // The screen may be only a part of the window. A clear reaches all of the window all the same.
     static void BindScreen(int width, int height);
 
     const int width;
