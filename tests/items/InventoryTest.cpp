@@ -113,7 +113,9 @@ TEST(InventoryScreen, ABlueprintBubbleStartsAgainForEachBadgeAndShowsOnceItHasPo
         const auto scale = [](const char* badge) {
             return Scenes::Root().GetDescendant(badge).GetTransform().LocalScale();
         };
-        RunScript(session, "tap SawBlueprints\nwait 0.05\ntap HatBlueprints");
+        RunScript(session, "tap SawBlueprints\nwait 0.05");
+        EXPECT_THROW(RunScript(session, "expect \"Saw BLUEPRINTS\""), playtest::Failure) << "shown before its pop";
+        RunScript(session, "tap HatBlueprints");
         EXPECT_EQ(scale("SawBlueprints"), Vec3(1));
         EXPECT_LT(scale("HatBlueprints").x, 1);
         RunScript(session, "wait 0.2\nexpect \"Hat BLUEPRINTS\"");
