@@ -338,6 +338,15 @@ TEST(LevelMap, RoadsAndPaintFollowIslandsThatPointTheSameWay)
         }
         EXPECT_EQ(roads, 2) << level;
 
+        // An island under one that points its way lies in the middle; any other on the side its train comes from.
+        const int top = level + Config<MapConfig>().unclampedStagesPerSide;
+        for (size_t i = 0; i < map.slots.size() && map.slots[i]->Object().IsActiveSelf(); ++i) {
+            const int shown = top - static_cast<int>(i);
+            const bool isCentred = i > 0 && isRight(shown) == isRight(shown + 1);
+            const float x = isCentred ? 0 : (isRight(shown) ? -offset : offset);
+            EXPECT_EQ(map.slots[i]->visual->AnchoredPosition().x, x) << level << " " << shown;
+        }
+
         // The colour washes over the next island from the side that its direction and its neighbour's give.
         map.PlayUnlockNewLevelAnimation();
         session.Wait(2.5);
