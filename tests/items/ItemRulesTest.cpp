@@ -64,6 +64,26 @@ TEST(ItemCatalog, EveryAttributeCanBeWonAndComesWithItsRarity)
         EXPECT_TRUE(winnable.contains(&attribute)) << name;
 }
 
+TEST(ItemCatalog, GivesEachKindAnIconOfItsOwnForEveryRarity)
+{
+    constexpr ItemRarity rarities[] = {Common, Uncommon, Rare, Epic, Legendary};
+    for (const ItemConfig& kind : Config<ItemConfigCatalog>().ItemStaticDatas) {
+        for (const ItemRarity lower : rarities)
+            for (const ItemRarity higher : rarities)
+                if (lower < higher)
+                    EXPECT_NE(kind.ItemIcon(lower), kind.ItemIcon(higher)) << kind.ItemName(higher);
+    }
+
+    for (const size_t count : {0, 4, 6}) {
+        JsonValue json = Assets::ReadJsonFile(ItemConfigCatalog::file);
+        JsonValue& kind = json["ItemStaticDatas"].As<JsonValue::Array>()->at(3);
+        kind["itemIcons"].As<JsonValue::Array>()->resize(count, JsonValue("items/kinds/hammer/common"));
+        EXPECT_THAT([&] { JsonReader(json, ItemConfigCatalog::file).Read<ItemConfigCatalog>(); },
+                    testing::ThrowsMessage<DataError>(testing::StrEq(
+                        "config/items/ItemConfigCatalog.json: ItemStaticDatas[3].itemIcons: expected a list of 5")));
+    }
+}
+
 TEST(ItemOrders, PutTheBestFirstAndMergeOnlyThreeOfAKindBelowLegendary)
 {
     ItemList items{MakeItem(ItemNames::PilotHat, Rare), MakeItem(ItemNames::PilotHat, Epic),

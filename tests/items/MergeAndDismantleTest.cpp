@@ -7,6 +7,8 @@
 #include "items/inventory/ItemView.h"
 #include "items/merge/MergeResultItemView.h"
 #include "items/merge/MultipleMergeResultPanel.h"
+#include "items/merge/SingleMergeResultPanel.h"
+#include "items/popup/ItemInfoPopup.h"
 #include "playtest/Gestures.h"
 #include "progression/stats/StatsController.h"
 #include "train/pets/Pet.h"
@@ -96,6 +98,38 @@ TEST(Merging, AllAtOnceMakesOnePassAndLeavesTheLegendaryAlone)
         RunScript(session, "tap Continue\ntap MergeAll\nwait 2\ntap Continue\ncheck items == 5");
         EXPECT_EQ(Owned(4).ItemRarity(), Rare);
         EXPECT_FALSE(playtest::TryTap(session, "MergeAll"));
+    });
+}
+
+const Sprite& IconOf(ItemNames kind, ItemRarity rarity)
+{
+    return Config<ItemConfigCatalog>().GetItemConfigByIndex(kind).itemIcons.at(static_cast<size_t>(rarity));
+}
+
+// The hammer's picture grows finer with its rarity, so the merge of three shows something new.
+TEST(Merging, PicturesEveryItemAtItsOwnRarityFromTheGridToTheResult)
+{
+    std::vector<ItemData> items(3, Saved(ItemNames::Hammer, Rare));
+    for (const ItemRarity rarity : {Common, Uncommon, Epic, Legendary})
+        items.push_back(Saved(ItemNames::Hammer, rarity));
+    WriteSave(items);
+    Play([](Session& session) {
+        for (const std::shared_ptr<Item>& item : ItemController::Instance->Items())
+            EXPECT_EQ(item->itemView->tile.itemIcon->sprite, IconOf(ItemNames::Hammer, item->ItemRarity()))
+                << item->ItemName();
+
+        RunScript(session, "tap \"Item Forge Hammer\"\nwait 0.3");
+        EXPECT_EQ(Scenes::FindFirst<ItemInfoPopup>()->tile.itemIcon->sprite, IconOf(ItemNames::Hammer, Epic));
+
+        RunScript(session, "tap Close\nwait 0.3\ntap Merge");
+        TapCells(session, {0, 1, 2});
+        EXPECT_EQ(Scenes::FindFirst<MergeResultItemView>()->itemPlacement.itemIcon->sprite,
+                  IconOf(ItemNames::Hammer, Epic));
+        const SingleMergeResultPanel& show = *Scenes::FindFirst<SingleMergeResultPanel>();
+        RunScript(session, "tap MergeSelected\nwait 0.5");
+        EXPECT_EQ(show.items.front()->tile.itemIcon->sprite, IconOf(ItemNames::Hammer, Rare)) << "the three inputs";
+        RunScript(session, "expect Continue 6");
+        EXPECT_EQ(show.items.front()->tile.itemIcon->sprite, IconOf(ItemNames::Hammer, Epic)) << "their result";
     });
 }
 

@@ -5,6 +5,7 @@
 #include "items/lootbox/show/LootView.h"
 #include "items/lootbox/show/LootboxPanelExitController.h"
 #include "items/lootbox/show/QuickPurchaseLootboxButton.h"
+#include "items/model/ItemConfigCatalog.h"
 #include "items/model/ItemController.h"
 #include "items/shop/ShopConfig.h"
 #include "items/shop/ShopInteractionContoller.h"
@@ -320,6 +321,26 @@ TEST_F(Shop, TenItemsComeOutOneByOneOrAllAtATap)
     Run("expect Collect 0.5\nwait 3");
     EXPECT_EQ(CardsShown(), cards);
     Run("tap Collect\ncheck gems == 0\ncheck items == 20");
+}
+
+TEST_F(Shop, EachCardPicturesItsItemAtItsOwnRarity)
+{
+    wallet.gems.SetValue(boxes.tenfold.lootboxPrice);
+    Run("tap Bigx10Lootbox\nexpect Collect 8");
+    std::set<ItemRarity> rarities;
+    for (const LootView* card : LootboxController::Instance->Object().AllInChildren<LootView>()) {
+        if (card->IsBlueprint())
+            continue;
+        const auto& kinds = Config<ItemConfigCatalog>().ItemStaticDatas;
+        const auto kind = std::ranges::find(kinds, card->ItemName, [&](const ItemConfig& config) -> const std::string& {
+            return config.ItemName(card->ItemRarity);
+        });
+        ASSERT_NE(kind, kinds.end()) << card->ItemName;
+        EXPECT_EQ(card->itemTile.itemIcon->sprite, kind->itemIcons.at(static_cast<size_t>(card->ItemRarity)))
+            << card->ItemName;
+        rarities.insert(card->ItemRarity);
+    }
+    EXPECT_GT(rarities.size(), 1u) << "so that the cards differ by more than their frames";
 }
 
 TEST_F(Shop, AFreeClaimComesAfterTheCooldownAndStartsItAgain)

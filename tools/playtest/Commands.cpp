@@ -5,6 +5,7 @@
 #include "playtest/Failure.h"
 #include "playtest/Gestures.h"
 #include "playtest/Interface.h"
+#include "playtest/ItemSheet.h"
 #include "playtest/LevelSheet.h"
 #include "playtest/Monkey.h"
 #include "playtest/State.h"
@@ -58,6 +59,11 @@ void SaveLevelSheet(Session& session, Words arguments)
     WritePng(DrawLevelSheet(session), arguments[0]);
 }
 
+void SaveItemSheet(Session& session, Words arguments)
+{
+    WritePng(DrawItemSheet(session), arguments[0]);
+}
+
 void AutoplayTo(Session& session, Words arguments)
 {
     const double level = ToNumber(arguments[0]);
@@ -108,6 +114,7 @@ constexpr Command commands[] = {
     {"online", "", "give it back", [](Session& session, Words) { session.SetOnline(true); }},
     {"screenshot", "FILE", "write a PNG", SaveScreenshot},
     {"level-sheet", "FILE", "write a PNG of every level of the first round as it opens", SaveLevelSheet},
+    {"item-sheet", "FILE", "write a PNG of every kind of item in every rarity, a kind to a row", SaveItemSheet},
     {"texts", "", "print the visible texts and the controls that can be tapped",
      [](Session&, Words) { Print(DescribeInterface()); }},
     {"state", "", "print the game's state as one line of JSON", [](Session&, Words) { Print(ReadState().Write()); }},

@@ -16,11 +16,6 @@ Sprite ItemConfig::GetItemRarityIcons(ItemRarity rarity)
     return RarityIconContainer::GetItemRarityIcon(rarity);
 }
 
-const Sprite& ItemConfig::ItemIcon(ItemRarity rarity) const
-{
-    return itemIcons.at(std::min(static_cast<size_t>(rarity), itemIcons.size() - 1));
-}
-
 const AttributeConfig* ItemConfig::GetAttribute(ItemRarity rarity) const
 {
     const auto found = std::ranges::find(attributes, rarity, &Attribute::attributeRarity);
@@ -29,7 +24,6 @@ const AttributeConfig* ItemConfig::GetAttribute(ItemRarity rarity) const
 
 void ItemConfig::Validate() const
 {
-    Require(!itemIcons.empty(), "itemIcons", "needs an icon");
     Require(statsConfigs.size() <= maxStats, "statsConfigs", "an item has two stats at most");
     Require(IsPet() == wornModel.empty(), "wornModel", "is for every item but a pet");
     ValidateAttribute();

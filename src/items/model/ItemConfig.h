@@ -20,7 +20,7 @@ struct ItemConfig {
 
     bool IsPet() const { return itemType == ItemType::Pet; }
     const std::string& ItemName(ItemRarity rarity) const { return itemNames.at(static_cast<size_t>(rarity)); }
-    const Sprite& ItemIcon(ItemRarity rarity) const;
+    const Sprite& ItemIcon(ItemRarity rarity) const { return itemIcons.at(static_cast<size_t>(rarity)); }
 
     // The attribute that exactly this rarity adds, or null.
     const AttributeConfig* GetAttribute(ItemRarity rarity) const;
@@ -33,8 +33,8 @@ struct ItemConfig {
     ItemType itemType = ItemType::Outfit;
     ByRarity<std::string> itemNames;
     std::string itemDescription;
-    std::vector<Sprite> itemIcons; // by rarity; the last one also serves the rarities above it
-    std::string wornModel;         // what the stickman puts on; a pet has none
+    ByRarity<Sprite> itemIcons; // the same thing, finer with each rarity, so that a merge shows what it gives
+    std::string wornModel;      // what the stickman puts on; a pet has none
     sawline::PetSkinType PetSkinType = PetSkinType::Cat;
     std::vector<const StatsConfig*> statsConfigs;
     std::vector<Attribute> attributes;
