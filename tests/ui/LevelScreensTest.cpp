@@ -2,6 +2,7 @@
 #include "core/scenes/PauseManager.h"
 #include "core/scenes/SceneLoader.h"
 #include "engine/assets/Assets.h"
+#include "engine/math/Format.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -112,6 +113,22 @@ TEST_F(LevelScreens, AButtonWithNothingToSpendFlashesItsWallet)
         counter->OnValueInsufficient.SubscribeForever([&] { ++flashes; });
     Run("wait 1\ntap TNT\ntap Nitro");
     EXPECT_EQ(flashes, 2);
+}
+
+TEST_F(LevelScreens, BurningFuelShowsEachFallAtOnceWithoutSwelling)
+{
+    FeaturesUnlocker::UnLock(UnLockableFeatureType::Nitro);
+    wallet.nitroFuel.SetValue(20);
+    Run("wait 1.5\ntap Nitro\nwait 0.2");
+    const std::vector<WalletAnimationHandler*> wallets = Scenes::Root().AllInChildren<WalletAnimationHandler>();
+    const WalletAnimationHandler& fuel =
+        **std::ranges::find(wallets, CurrencyType::Nitro, &WalletAnimationHandler::Currency);
+    for (int frame = 0; frame < 60; ++frame) {
+        session.Frame();
+        ASSERT_LT(wallet.nitroFuel.Value(), 20) << "it burns";
+        EXPECT_EQ(fuel.moneyValueField->text, ToFixed(wallet.nitroFuel.Value(), 1) + "L") << frame;
+        EXPECT_EQ(fuel.moneyValueField->GetTransform().LocalScale(), Vec3(1)) << frame;
+    }
 }
 
 TEST_F(LevelScreens, TheGoldenRushBannerWaitsHiddenAboveTheTopAndSlidesIntoSight)

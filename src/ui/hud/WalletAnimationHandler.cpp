@@ -40,6 +40,11 @@ std::string WalletAnimationHandler::ConvertValueToString(double amount) const
 void WalletAnimationHandler::UpdateValue()
 {
     value = counter->GetValue();
+    // Fuel burns away a little every frame, so its number follows a fall at once and rolls only toward a rise.
+    if (currencyType == CurrencyType::Nitro && !isInTransition && value < displayingValue) {
+        Display(value, 1);
+        return;
+    }
     if (std::exchange(isInTransition, true))
         return;
     animStartValue = displayingValue;
