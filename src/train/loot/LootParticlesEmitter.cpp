@@ -68,8 +68,10 @@ LootParticlesEmitter::Payload LootParticlesEmitter::NextPayload(const LootData& 
     } else if (const double* amount = emissionData.currencyAmount.Find(data.Type); amount && *amount > 0) {
         payload.amount = *amount;
     }
-    if (withRewardLine)
+    if (withRewardLine) {
         payload.rewardLineIcon = icon;
+        payload.rewardLineClearings = RewardLinePanel::Instance->Clearings();
+    }
     return payload;
 }
 
@@ -133,8 +135,13 @@ Routine LootParticlesEmitter::SmartUpdate()
 void LootParticlesEmitter::Land(const Payload& payload)
 {
     Credit(payload);
-    if (payload.rewardLineIcon)
-        RewardLinePanel::Instance->PlayFieldAnimation(*payload.rewardLineIcon);
+    if (payload.rewardLineIcon) {
+        RewardLinePanel& rewardLine = *RewardLinePanel::Instance;
+        // A strip that faded while this was in the air has forgotten it, and counts it again as it lands.
+        if (rewardLine.Clearings() != payload.rewardLineClearings)
+            rewardLine.AddReward(*payload.rewardLineIcon, payload.amount);
+        rewardLine.PlayFieldAnimation(*payload.rewardLineIcon);
+    }
     if (payload.type == LootType::Gold)
         Play(SfxTypeID::ReceiveCoins);
 }

@@ -27,6 +27,7 @@ private:
         ItemType blueprintType;
         std::string source;
         std::optional<Sprite> rewardLineIcon; // if it flies to the reward line
+        int rewardLineClearings = 0;          // the reward line's, when it counted this
     };
 
     struct Flight {

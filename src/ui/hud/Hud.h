@@ -33,7 +33,7 @@ struct Hud {
     RectTransform& tnt;
     RectTransform& nitro;
 
-    RectTransform& boosters; // room for a column of at least three of boosterSize
+    RectTransform& boosters; // room for a column of two of boosterSize, as many as show at once
     RectTransform& marks;    // lines up small signs, which need only a size, up to 64 high
 
     RectTransform& rewardLine;

@@ -102,6 +102,7 @@ void RewardLinePanel::PlayDisappearAnimation()
 
 void RewardLinePanel::ClearRewards()
 {
+    ++clearings;
     for (const Ref<RewardLineField>& field : fields)
         field->Reset();
     particles->SetActive(false);

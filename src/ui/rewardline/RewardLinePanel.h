@@ -32,6 +32,9 @@ public:
     // Where loot with that icon should fly: its field, or the middle of the strip.
     Vec3 GetFieldWorldPosition(const Sprite& sprite) const;
 
+    // How often the strip has faded and forgotten its totals: loot counted before the last time is counted no more.
+    int Clearings() const { return clearings; }
+
 private:
     RewardLineField* FindField(const Sprite& sprite) const;
     RewardLineField& GetEmptyField();
@@ -41,6 +44,7 @@ private:
     void ClearRewards();
 
     bool isVisible = false;
+    int clearings = 0;
     std::vector<Ref<RewardLineField>> fields;
     RoutineSlot disappearance;
     CanvasAlphaAnimation::Cache fadeIn;

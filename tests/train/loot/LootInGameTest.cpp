@@ -124,6 +124,22 @@ TEST_P(LootInGame, TheRewardLineCountsABurstAsItIsEmittedAndEachKindFliesToItsOw
     EXPECT_EQ(FilledFields().size(), 2);
 }
 
+TEST_P(LootInGame, LootStillInTheAirWhenTheStripFadesCountsAgainAsItLands)
+{
+    EmitForTheRewardLine({{LootType::Gem, {1, 2}}});
+    ASSERT_TRUE(session.WaitUntil([&] { return RewardLine().IsVisible(); }, 3));
+    ASSERT_TRUE(session.WaitUntil([&] { return !RewardLine().IsVisible(); }, 5));
+    const double coins = wallet.coins.Value();
+    EmitForTheRewardLine({{LootType::Gold, {3, 5}}});
+
+    ASSERT_TRUE(session.WaitUntil([&] { return wallet.coins.Value() == coins + 15; }, 5));
+    session.Frame();
+    const std::vector<RewardLineField*> fields = FilledFields();
+    ASSERT_EQ(fields.size(), 1) << "the gem was forgotten, the coins were not";
+    EXPECT_TRUE(fields[0]->content->Object().IsActiveSelf());
+    EXPECT_EQ(fields[0]->amountField->text, "15");
+}
+
 TEST_P(LootInGame, ALongRowOfRewardsShrinksToStayOnItsStrip)
 {
     for (const char* icon : {"coin", "gem", "key", "tnt", "nitro", "skip-it"})
