@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/NoticeScene.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FolderLock.h"
@@ -8,14 +9,7 @@
 #include "engine/platform/WindowLoop.h"
 #include "ui/kit/Theme.h"
 
-#include <fmt/core.h>
-
-namespace {
-
-constexpr const char* alreadyRunning = "Sawline is already running.";
-constexpr const char* onlyOneAtATime = "Only one game at a time can keep your progress, so play on in its window.";
-
-} // namespace
+#include <algorithm>
 
 int main()
 {
@@ -26,8 +20,11 @@ int main()
         const std::filesystem::path dataFolder = Platform::UserDataFolder();
         const std::optional<FolderLock> lock = FolderLock::TryTake(dataFolder);
         if (!lock) {
-            Log::Error(fmt::format("{} {}", alreadyRunning, onlyOneAtATime));
-            Window::ShowNotice(fmt::format("{}\n{}", alreadyRunning, onlyOneAtATime));
+            const Notice notice = AlreadyRunningNotice();
+            std::string line = notice.text;
+            std::ranges::replace(line, '\n', ' ');
+            Log::Error(line);
+            ShowNotice(notice);
             return EXIT_FAILURE;
         }
 

@@ -46,6 +46,11 @@ void UseDataFolder(const std::filesystem::path& folder)
     Current().preferences.reset();
 }
 
+bool HasDataFolder()
+{
+    return !Current().dataFolder.empty();
+}
+
 const std::filesystem::path& DataFolder()
 {
     if (Current().dataFolder.empty())

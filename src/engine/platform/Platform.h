@@ -16,6 +16,7 @@ namespace sawline::Platform {
 
 // The folder that holds the player's data, created when missing. Must be chosen before Files or Prefs is used.
 void UseDataFolder(const std::filesystem::path& folder);
+bool HasDataFolder();
 const std::filesystem::path& DataFolder();
 std::filesystem::path UserDataFolder();
 

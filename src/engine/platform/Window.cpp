@@ -13,7 +13,6 @@
 namespace sawline {
 namespace {
 
-constexpr Vec2Int preferredSize{540, 960};
 constexpr Vec2Int smallestSize{270, 480};
 
 [[noreturn]] void Fail(std::string_view need)
@@ -21,14 +20,14 @@ constexpr Vec2Int smallestSize{270, 480};
     throw std::runtime_error(fmt::format("Sawline needs {} ({})", need, SDL_GetError()));
 }
 
-Vec2Int SizeThatFitsDesktop()
+Vec2Int SizeThatFitsDesktop(Vec2Int preferred)
 {
     constexpr int roomForTitleBar = 60;
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
-        return preferredSize;
-    const int height = std::clamp(desktop.h - roomForTitleBar, smallestSize.y, preferredSize.y);
-    return {height * preferredSize.x / preferredSize.y, height};
+        return preferred;
+    const int height = std::clamp(desktop.h - roomForTitleBar, std::min(smallestSize.y, preferred.y), preferred.y);
+    return {height * preferred.x / preferred.y, height};
 }
 
 // Mesa's software renderer frees and allocates megabytes every frame. Keeping them nearly halves its time.
@@ -137,22 +136,17 @@ Window::Video::~Video()
     SDL_Quit();
 }
 
-Window Window::OnDesktop()
+Window Window::OnDesktop(Vec2Int size)
 {
-    return Window(false);
+    return Window(false, size);
 }
 
 Window Window::Offscreen()
 {
-    return Window(true);
+    return Window(true, Screen::Size());
 }
 
-void Window::ShowNotice(const std::string& text)
-{
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Sawline", text.c_str(), nullptr);
-}
-
-Window::Window(bool isOffscreen)
+Window::Window(bool isOffscreen, Vec2Int size)
     : video(isOffscreen), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext)
 {
     KeepFreedMemory();
@@ -162,8 +156,8 @@ Window::Window(bool isOffscreen)
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    const Vec2Int size = isOffscreen ? Screen::Size() : SizeThatFitsDesktop();
-    window.reset(SDL_CreateWindow("Sawline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    const Vec2Int windowSize = isOffscreen ? size : SizeThatFitsDesktop(size);
+    window.reset(SDL_CreateWindow("Sawline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.x, windowSize.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window)
         context.reset(SDL_GL_CreateContext(window.get()));

@@ -4,7 +4,6 @@
 #include "engine/math/Vector.h"
 
 #include <memory>
-#include <string>
 
 struct SDL_Window;
 
@@ -14,14 +13,14 @@ namespace sawline {
 // takes, and shows a backdrop around that. There is one at a time, and nothing can be drawn without it.
 class Window {
 public:
-    // Both throw, with one line for the player, when there is no display or no OpenGL ES 3.
-    static Window OnDesktop();
+    // The size that the game asks of the desktop.
+    static constexpr Vec2Int phoneSize{540, 960};
+
+    // Both throw, with one line for the player, when there is no display or no OpenGL ES 3. On a desktop that is too
+    // low the window keeps the shape of that size and is made smaller.
+    static Window OnDesktop(Vec2Int size = phoneSize);
     // Needs no display, and has the size that Screen has now.
     static Window Offscreen();
-
-    // Tells the player something in a small window of its own, for when the game cannot start, and returns once it is
-    // closed. Without a display it shows nothing.
-    static void ShowNotice(const std::string& text);
 
     // Hands what has happened to Input and Application.
     void PumpEvents();
@@ -38,7 +37,7 @@ private:
         ~Video();
     };
 
-    explicit Window(bool isOffscreen);
+    Window(bool isOffscreen, Vec2Int size);
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;

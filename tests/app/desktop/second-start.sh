@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # second-start.sh SAWLINE CLOSE_WINDOW: a second game started on the data folder of a running one says in a window of
 # its own and on standard error that Sawline is already running, and once that window is closed it ends with status 1,
-# having touched no file in the folder. When the first game is killed with SIGKILL, the next start plays.
+# having touched no file in the folder. Where no window can be had, it says so on standard error, with the reason, and
+# ends at once with status 1. When the first game is killed with SIGKILL, the next start plays.
 # Without Xvfb, xdotool and xwininfo it is skipped.
 set -euo pipefail
 
@@ -13,9 +14,9 @@ needs=(xwininfo)
 source "$(dirname "$0")/virtual-display.sh"
 
 mkdir "$folder/home"
-# Starts a game on the folder, whose standard error goes to NAME.log.
+# Starts a game on the folder, whose standard error goes to NAME.log. Variables for it may follow the name.
 start() {
-    XDG_DATA_HOME=$folder/home "$sawline" 2>"$folder/$1.log" &
+    env "${@:2}" XDG_DATA_HOME="$folder/home" "$sawline" 2>"$folder/$1.log" &
     game=$!
     started+=($game)
 }
@@ -48,11 +49,21 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ -n $notice ]] || fail "the second game showed no window"
-grep -q "Sawline is already running" "$folder/second.log" || fail "the second game did not say so on standard error"
 kill -0 "$second" 2>/dev/null || fail "the second game ended before its window was closed"
 
 closeAndWait "$notice" "$second" 10
 [[ $status == 1 ]] || fail "the second game ended with status $status"
+[[ $(<"$folder/second.log") == "Error: Sawline is already running."* && $(wc -l <"$folder/second.log") == 1 ]] ||
+    fail "the second game did not say so on standard error in one line"
+
+# Without a display the line stays, and the reason follows it.
+start blind --unset=DISPLAY --unset=WAYLAND_DISPLAY
+closeAndWait "" "$game" 10
+[[ $status == 1 ]] || fail "the game without a display ended with status $status"
+grep -q "Sawline is already running" "$folder/blind.log" || fail "the game without a display did not say so"
+grep -q "The notice could not be shown: Sawline needs a display" "$folder/blind.log" ||
+    fail "the game without a display did not say why it showed no notice"
+
 snapshot >"$folder/after.txt"
 diff "$folder/before.txt" "$folder/after.txt" >&2 || fail "the second game changed the folder"
 kill -CONT "$first"

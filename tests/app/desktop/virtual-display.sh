@@ -33,11 +33,11 @@ fail() {
     exit 1
 }
 
-# Closes a window of a process, and sets $status to the process's status once it has ended, or fails after that many
-# seconds.
+# Closes a window of a process, if one is named, and sets $status to the process's status once it has ended, or fails
+# after that many seconds.
 closeAndWait() {
     local window=$1 process=$2 seconds=$3
-    "$closeWindow" "$window"
+    [[ -z $window ]] || "$closeWindow" "$window"
     for _ in $(seq $((seconds * 10))); do
         if ! kill -0 "$process" 2>/dev/null; then
             status=0
