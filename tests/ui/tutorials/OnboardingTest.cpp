@@ -1,4 +1,5 @@
 #include "core/input/InputService.h"
+#include "engine/scene/Scenes.h"
 #include "items/lootbox/LootboxPurchaseTracker.h"
 #include "items/model/ItemsInteractionTracker.h"
 #include "pace/Pace.h"
@@ -13,6 +14,7 @@
 #include "targeting/LoggedEvents.h"
 #include "train/movement/TrainMovementController.h"
 #include "ui/tutorials/sequence/TutorialProvider.h"
+#include "ui/tutorials/sequence/TutorialsInjector.h"
 #include "world/kiosk/TNTBuyStation.h"
 #include "world/station/SellingStation.h"
 
@@ -140,6 +142,50 @@ TEST_P(LongInterruptedStep, IsStillFinished)
 INSTANTIATE_TEST_SUITE_P(Onboarding, LongInterruptedStep,
                          testing::Combine(testing::Range<size_t>(0, 11),
                                           testing::Values(Mishap::Closed, Mishap::Killed, Mishap::Monkey)));
+
+TEST(TutorialCopy, RunsInPlaceOfAStepThatIsOffWhenItsTurnComes)
+{
+    SessionOptions options = withTutorials;
+    options.settings = {"TutorialsConfig.movement.delay=2"}; // time to switch the step off before it starts
+    Session session(options);
+    StartAtLevel(session, 1);
+    const TutorialProvider& provider = *TutorialProvider::Instance;
+    const Ref<TutorialBase> entry = provider.Tutorials.front();
+    entry->Object().SetActive(false);
+
+    RunScript(session, "expect \"Hold to drive\" 3");
+    const Ref<TutorialBase> copy = provider.CurrentTutorial;
+    EXPECT_NE(copy, entry);
+    EXPECT_TRUE(copy->IsActiveAndEnabled());
+    EXPECT_TRUE(copy->prefab) << "a copy can be copied again";
+
+    RunScript(session, "hold 2.1\nwait 0.7");
+    EXPECT_THAT(ReportedSteps(), testing::ElementsAre("01_movement"));
+    EXPECT_TRUE(IsShownForGood(steps[0]));
+    EXPECT_EQ(provider.CurrentTutorial, provider.Tutorials[1]);
+}
+
+// Level 1 holds the later levels' steps in the injector.
+TEST(TutorialCopy, IsMadeForEveryStepFromItsTemplate)
+{
+    Session session(withTutorials);
+    MarkAsShown(steps.size()); // so that no step has listeners of a showing
+    StartAtLevel(session, 1);
+    std::vector<Ref<TutorialBase>> built = TutorialProvider::Instance->Tutorials;
+    std::ranges::copy(Scenes::FindFirst<TutorialsInjector>(Search::All)->tutorials, std::back_inserter(built));
+    ASSERT_EQ(built.size(), steps.size());
+
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const TutorialBase& step = *built[i];
+        TutorialBase& copy = Instantiate(step.prefab, Scenes::Root());
+        EXPECT_EQ(copy.DisplayedPreviouslyKey(), KeyOf(steps[i]));
+        EXPECT_EQ(copy.TimeToStartTutorial, step.TimeToStartTutorial) << steps[i].className;
+        EXPECT_EQ(copy.DisableShowingInTheNextScene, step.DisableShowingInTheNextScene) << steps[i].className;
+        EXPECT_EQ(copy.OnFinishEvent.HasListeners(), step.OnFinishEvent.HasListeners()) << steps[i].className;
+        copy.Object().Destroy();
+    }
+    session.Frame();
+}
 
 class Onboarding : public testing::Test {
 protected:

@@ -21,6 +21,7 @@ TutorialBase& CopyOf(const TutorialBase& step)
     copy.GetTransform().SetPosition(step.GetTransform().Position());
     copy.GetTransform().SetRotation(step.GetTransform().Rotation());
     copy.TutorialProvider = step.TutorialProvider;
+    copy.prefab = step.prefab; // so that a copy can be copied in turn
     return copy;
 }
 
