@@ -32,7 +32,8 @@ void UpdateAppPause()
     if (AudioOutput* audio = AudioOutput::Current())
         audio->SetPaused(isPaused);
     Scenes::DeliverAppPause(isPaused);
-    if (isPaused)
+    // A game that holds no data folder, such as one that only tells the player that another holds it, saves nothing.
+    if (isPaused && Platform::HasDataFolder())
         Platform::Prefs().Save();
 }
 

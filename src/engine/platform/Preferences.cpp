@@ -14,11 +14,8 @@ constexpr std::string_view fileName = "Preferences.json";
 
 } // namespace
 
-// A process that holds no data folder, such as a second game on a folder that another one holds, has nothing to read.
 Preferences::Preferences()
 {
-    if (!Platform::HasDataFolder())
-        return;
     try {
         if (Platform::Files().FileExists(fileName))
             Load();

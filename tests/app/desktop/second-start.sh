@@ -53,8 +53,10 @@ kill -0 "$second" 2>/dev/null || fail "the second game ended before its window w
 
 closeAndWait "$notice" "$second" 10
 [[ $status == 1 ]] || fail "the second game ended with status $status"
-[[ $(<"$folder/second.log") == "Error: Sawline is already running."* && $(wc -l <"$folder/second.log") == 1 ]] ||
-    fail "the second game did not say so on standard error in one line"
+# The drivers may have their say, but the game's own is one line.
+said=$(grep -E '^(Warning|Error|Exception): ' "$folder/second.log" || true)
+[[ $(wc -l <<<"$said") == 1 && $said == "Error: Sawline is already running."* ]] ||
+    fail "the second game did not say so on standard error, in one line of its own"
 
 # Without a display the line stays, and the reason follows it.
 start blind --unset=DISPLAY --unset=WAYLAND_DISPLAY

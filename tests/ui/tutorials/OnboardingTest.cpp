@@ -1,5 +1,4 @@
 #include "core/input/InputService.h"
-#include "engine/scene/Scenes.h"
 #include "items/lootbox/LootboxPurchaseTracker.h"
 #include "items/model/ItemsInteractionTracker.h"
 #include "pace/Pace.h"
@@ -14,7 +13,6 @@
 #include "targeting/LoggedEvents.h"
 #include "train/movement/TrainMovementController.h"
 #include "ui/tutorials/sequence/TutorialProvider.h"
-#include "ui/tutorials/sequence/TutorialsInjector.h"
 #include "world/kiosk/TNTBuyStation.h"
 #include "world/station/SellingStation.h"
 
@@ -165,27 +163,29 @@ TEST(TutorialCopy, RunsInPlaceOfAStepThatIsOffWhenItsTurnComes)
     EXPECT_EQ(provider.CurrentTutorial, provider.Tutorials[1]);
 }
 
-// Level 1 holds the later levels' steps in the injector.
-TEST(TutorialCopy, IsMadeForEveryStepFromItsTemplate)
-{
-    Session session(withTutorials);
-    MarkAsShown(steps.size()); // so that no step has listeners of a showing
-    StartAtLevel(session, 1);
-    std::vector<Ref<TutorialBase>> built = TutorialProvider::Instance->Tutorials;
-    std::ranges::copy(Scenes::FindFirst<TutorialsInjector>(Search::All)->tutorials, std::back_inserter(built));
-    ASSERT_EQ(built.size(), steps.size());
+// Every step, switched off before its turn, is played to its end as a copy, which writes the step's own key.
+class TutorialCopies : public testing::TestWithParam<size_t> {};
 
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const TutorialBase& step = *built[i];
-        TutorialBase& copy = Instantiate(step.prefab, Scenes::Root());
-        EXPECT_EQ(copy.DisplayedPreviouslyKey(), KeyOf(steps[i]));
-        EXPECT_EQ(copy.TimeToStartTutorial, step.TimeToStartTutorial) << steps[i].className;
-        EXPECT_EQ(copy.DisableShowingInTheNextScene, step.DisableShowingInTheNextScene) << steps[i].className;
-        EXPECT_EQ(copy.OnFinishEvent.HasListeners(), step.OnFinishEvent.HasListeners()) << steps[i].className;
-        copy.Object().Destroy();
-    }
-    session.Frame();
+TEST_P(TutorialCopies, PlayToTheEndInPlaceOfTheirSwitchedOffStep)
+{
+    const StepFacts& step = steps[GetParam()];
+    Session session(withTutorials);
+    if (step.level > 1)
+        MarkAsShown(GetParam());
+    StartAtLevel(session, step.level);
+    const TutorialProvider& provider = *TutorialProvider::Instance;
+    const auto entry = std::ranges::find(provider.Tutorials, KeyOf(step), &TutorialBase::DisplayedPreviouslyKey);
+    ASSERT_NE(entry, provider.Tutorials.end());
+    (*entry)->Object().SetActive(false);
+
+    ASSERT_TRUE(PlayUntilShown(session, step.words)) << DescribeInterface();
+    EXPECT_NE(provider.CurrentTutorial, *entry);
+    EXPECT_EQ(provider.CurrentTutorial->DisplayedPreviouslyKey(), KeyOf(step));
+    ASSERT_TRUE(Bot(session).Play(600, [&] { return IsShownForGood(step); })) << DescribeInterface();
+    EXPECT_THAT(ReportedSteps(), testing::Contains(step.reportedName));
 }
+
+INSTANTIATE_TEST_SUITE_P(Onboarding, TutorialCopies, testing::Range<size_t>(0, 11));
 
 class Onboarding : public testing::Test {
 protected:
