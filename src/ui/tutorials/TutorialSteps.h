@@ -7,21 +7,30 @@
 
 namespace sawline {
 
-// A new step of the onboarding, which is shown once per install. The wiring sets the step's fields and listeners. It
-// wires each copy of the step the same way, so it holds only values and refs: what lies outside the step, such as its
-// hints, is built once and shared with the copies.
-template<std::derived_from<TutorialBase> Step, std::invocable<Step&> Wiring>
-Step& AddTutorialStep(SceneObject& parent, const TutorialStepConfig& config, Wiring wiring)
+// Gives a copy of a step the values of the members that its class and their bases describe: its settings, targets and
+// hints. The copy shares them with the step, as a copy of any object in the scene shares what lies outside it.
+template<std::derived_from<TutorialBase> Step>
+void TakeOverDescribedMembers(const Step& original, Step& copy)
 {
-    const Template<Step> build = [delay = config.delay, wiring](SceneObject& parent) -> Step& {
-        Step& step = parent.AddChildWith<Step>(TypeName(typeid(Step)));
-        step.TimeToStartTutorial = delay;
-        step.DisableShowingInTheNextScene = true;
-        wiring(step);
-        return step;
+    using namespace boost::describe;
+    boost::mp11::mp_for_each<describe_members<Step, mod_public | mod_inherited>>(
+        [&](auto member) { copy.*member.pointer = original.*member.pointer; });
+}
+
+// A new step of the onboarding, which is shown once per install. Its template builds a copy that takes over the step's
+// described members, as they stand when the copy is made. Listeners that the step is built with reach its copies
+// through AddWiring.
+template<std::derived_from<TutorialBase> Step>
+Step& AddTutorialStep(SceneObject& parent, const TutorialStepConfig& config)
+{
+    Step& step = parent.AddChildWith<Step>(TypeName(typeid(Step)));
+    step.TimeToStartTutorial = config.delay;
+    step.DisableShowingInTheNextScene = true;
+    step.prefab = [original = Ref(step)](SceneObject& parent) -> TutorialBase& {
+        auto& copy = parent.AddChildWith<Step>(TypeName(typeid(Step)));
+        TakeOverDescribedMembers(*original, copy);
+        return copy;
     };
-    Step& step = build(parent);
-    step.prefab = build;
     return step;
 }
 

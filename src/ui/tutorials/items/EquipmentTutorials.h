@@ -23,6 +23,8 @@ private:
     bool IsAlreadyLearnt() const override;
     Routine Teach() override;
 };
+BOOST_DESCRIBE_STRUCT(OpenInventoryTutorial, (InventoryTutorialBase),
+                      (shopPanel, singleItemLootboxPanel, inventoryPanel, inventorySoundtrack, equipItemTutorial))
 
 // Holds the player in the inventory until they have tapped an item.
 class ClickItemTutorial : public InventoryTutorialBase {
@@ -38,6 +40,7 @@ private:
     Routine Teach() override;
     void SetInventoryFree(bool isFree) const;
 };
+BOOST_DESCRIBE_STRUCT(ClickItemTutorial, (InventoryTutorialBase), (inventoryPanel, itemInfoPopup, equipItemTutorial))
 
 // Leaves only the button that puts the item on within reach in its popup.
 class EquipItemTutorial : public InventoryTutorialBase {
@@ -48,5 +51,6 @@ private:
     bool IsAlreadyLearnt() const override;
     Routine Teach() override;
 };
+BOOST_DESCRIBE_STRUCT(EquipItemTutorial, (InventoryTutorialBase), (itemInfoPopup))
 
 } // namespace sawline

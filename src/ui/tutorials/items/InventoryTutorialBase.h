@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Describe.h"
 #include "targeting/analytics/AnalyticsHandler.h"
 #include "ui/tutorials/hints/ControlHint.h"
 #include "ui/tutorials/sequence/TutorialBase.h"
@@ -22,5 +23,6 @@ private:
     virtual bool IsAlreadyLearnt() const = 0;
     virtual Routine Teach() = 0;
 };
+BOOST_DESCRIBE_STRUCT(InventoryTutorialBase, (TutorialBase), (hint))
 
 } // namespace sawline

@@ -19,22 +19,18 @@ namespace {
 
 constexpr float popupDarkness = 0.5f; // the item can still be read about
 
-// A step with its hint on that screen; the wiring sets the rest.
-template<class Step, std::invocable<Step&> Wiring>
-Step& AddStep(SceneObject& parent, const TutorialStepConfig& config, Parent screen, Wiring wiring,
-              const HintOrders& orders = {})
+template<class Step>
+Step& AddStep(SceneObject& parent, const TutorialStepConfig& config, Parent screen, const HintOrders& orders = {})
 {
-    const ControlHint hint = AddControlHint(screen, config.hint, orders);
-    return AddTutorialStep<Step>(parent, config, [hint, wiring](Step& step) {
-        step.hint = hint;
-        wiring(step);
-    });
+    Step& step = AddTutorialStep<Step>(parent, config);
+    step.hint = AddControlHint(screen, config.hint, orders);
+    return step;
 }
 
 // A game that starts again has no screen open, so a step that only opens one comes back until the goal is reached.
 void RepeatUntil(TutorialBase& goal, TutorialBase& leadIn)
 {
-    AddWiring(leadIn, [](TutorialBase& step) { step.DisableShowingInTheNextScene = false; });
+    leadIn.DisableShowingInTheNextScene = false;
     AddWiring(goal, [leadIn = Ref(leadIn)](TutorialBase& step) {
         step.OnFinishEvent.Subscribe(*leadIn, [leadIn] { leadIn->SetDisplayedPreviously(1); });
     });
@@ -45,51 +41,38 @@ void RepeatUntil(TutorialBase& goal, TutorialBase& leadIn)
 std::vector<Ref<TutorialBase>> BuildItemTutorials(SceneObject& parent, const OnboardingTargets& targets)
 {
     const auto& config = Config<TutorialsConfig>();
-    const Ref shop = targets.shop.panel;
-    const Ref inventory = targets.inventory.panel;
-    const Ref popup = targets.inventory.itemInfoPopup;
-    const Ref lootboxPanel = targets.shop.singleItemLootboxPanel;
+    ShopPanel& shop = targets.shop.panel;
+    InventoryPanel& inventory = targets.inventory.panel;
+    ItemInfoPopup& popup = targets.inventory.itemInfoPopup;
 
-    const auto wireOpenLootbox = [button = targets.shop.smallLootboxButton.lootboxButton,
-                                  lootboxPanel](OpenLootboxTutorial& step) {
-        step.smallLootboxButton = button;
-        step.lootboxPanel = lootboxPanel;
-    };
-    auto& openLootbox = AddStep<OpenLootboxTutorial>(parent, config.openLootbox, *shop, wireOpenLootbox);
-    openLootbox.hint.interactiveHand->Object().SetParent(shop->scrollRect->content->Object(), Keep::LocalPlacement);
+    auto& openLootbox = AddStep<OpenLootboxTutorial>(parent, config.openLootbox, shop);
+    openLootbox.hint.interactiveHand->Object().SetParent(shop.scrollRect->content->Object(), Keep::LocalPlacement);
+    openLootbox.smallLootboxButton = targets.shop.smallLootboxButton.lootboxButton;
+    openLootbox.lootboxPanel = targets.shop.singleItemLootboxPanel;
 
-    const auto wireOpenShop = [shop, openLootbox = Ref(openLootbox)](OpenShopTutorial& step) {
-        step.shopPanel = shop;
-        step.openLootboxTutorial = openLootbox;
-    };
-    auto& openShop = AddStep<OpenShopTutorial>(parent, config.openShop, targets.hud.safeArea, wireOpenShop);
+    auto& openShop = AddStep<OpenShopTutorial>(parent, config.openShop, targets.hud.safeArea);
+    openShop.shopPanel = shop;
+    openShop.openLootboxTutorial = openLootbox;
     RepeatUntil(openLootbox, openShop);
 
     constexpr int overPopup = SortingOrder::tutorialOverItemPopup;
-    const auto wireEquip = [popup](EquipItemTutorial& step) { step.itemInfoPopup = popup; };
-    auto& equip = AddStep<EquipItemTutorial>(parent, config.equipItem, *popup, wireEquip,
-                                             {overPopup, overPopup + 1, overPopup + 2});
+    auto& equip =
+        AddStep<EquipItemTutorial>(parent, config.equipItem, popup, {overPopup, overPopup + 1, overPopup + 2});
     equip.hint.fadeMask->darkness = popupDarkness;
+    equip.itemInfoPopup = popup;
 
-    const Ref soundtrack = inventory->openInventoryButton->Object().Get<InventorySoundtrackTrigger>();
-    const auto wireOpenInventory = [shop, lootboxPanel, inventory, soundtrack,
-                                    equip = Ref(equip)](OpenInventoryTutorial& step) {
-        step.shopPanel = shop;
-        step.singleItemLootboxPanel = lootboxPanel;
-        step.inventoryPanel = inventory;
-        step.inventorySoundtrack = soundtrack;
-        step.equipItemTutorial = equip;
-    };
-    auto& openInventory =
-        AddStep<OpenInventoryTutorial>(parent, config.openInventory, targets.hud.safeArea, wireOpenInventory);
+    auto& openInventory = AddStep<OpenInventoryTutorial>(parent, config.openInventory, targets.hud.safeArea);
+    openInventory.shopPanel = shop;
+    openInventory.singleItemLootboxPanel = targets.shop.singleItemLootboxPanel;
+    openInventory.inventoryPanel = inventory;
+    openInventory.inventorySoundtrack = inventory.openInventoryButton->Object().Get<InventorySoundtrackTrigger>();
+    openInventory.equipItemTutorial = equip;
     RepeatUntil(equip, openInventory);
 
-    const auto wireClickItem = [inventory, popup, equip = Ref(equip)](ClickItemTutorial& step) {
-        step.inventoryPanel = inventory;
-        step.itemInfoPopup = popup;
-        step.equipItemTutorial = equip;
-    };
-    auto& clickItem = AddStep<ClickItemTutorial>(parent, config.clickItem, *inventory, wireClickItem);
+    auto& clickItem = AddStep<ClickItemTutorial>(parent, config.clickItem, inventory);
+    clickItem.inventoryPanel = inventory;
+    clickItem.itemInfoPopup = popup;
+    clickItem.equipItemTutorial = equip;
     RepeatUntil(equip, clickItem);
 
     return {openShop, openLootbox, openInventory, clickItem, equip};

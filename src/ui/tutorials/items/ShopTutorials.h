@@ -19,6 +19,7 @@ private:
     bool IsAlreadyLearnt() const override;
     Routine Teach() override;
 };
+BOOST_DESCRIBE_STRUCT(OpenShopTutorial, (InventoryTutorialBase), (shopPanel, openLootboxTutorial))
 
 // Locks the shop until the small chest has been opened.
 class OpenLootboxTutorial : public InventoryTutorialBase {
@@ -32,5 +33,6 @@ private:
     bool IsAlreadyLearnt() const override;
     Routine Teach() override;
 };
+BOOST_DESCRIBE_STRUCT(OpenLootboxTutorial, (InventoryTutorialBase), (smallLootboxButton, lootboxPanel))
 
 } // namespace sawline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Describe.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 
@@ -72,5 +73,7 @@ private:
     SubscriptionId builtStartListeners = SubscriptionId::None;
     SubscriptionId builtFinishListeners = SubscriptionId::None;
 };
+BOOST_DESCRIBE_STRUCT(TutorialBase, (),
+                      (EndMode, Timer, ButtonToEndTutorial, TimeToStartTutorial, DisableShowingInTheNextScene))
 
 } // namespace sawline

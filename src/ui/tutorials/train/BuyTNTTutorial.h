@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Describe.h"
 #include "ui/tutorials/hints/ControlHint.h"
 #include "ui/tutorials/sequence/TutorialBase.h"
 
@@ -38,5 +39,8 @@ private:
 
     bool isLaunched = false;
 };
+BOOST_DESCRIBE_STRUCT(BuyTNTTutorial, (TutorialBase),
+                      (prompt, getTNTInteractiveHand, useTNTHint, tntLaunchButton, tntBuyStation, tntLauncher,
+                       locomotive))
 
 } // namespace sawline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Describe.h"
 #include "ui/tutorials/sequence/TutorialBase.h"
 
 namespace sawline {
@@ -34,5 +35,8 @@ private:
 
     RoutineSlot showFade;
 };
+BOOST_DESCRIBE_STRUCT(MovementTutorial, (TutorialBase),
+                      (canvasVisibilityController, tutorialCanvasGroup, interactiveHand, interactiveTextFill,
+                       sellingStation, movementController))
 
 } // namespace sawline

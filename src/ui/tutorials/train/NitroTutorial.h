@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Describe.h"
 #include "ui/tutorials/hints/ControlHint.h"
 #include "ui/tutorials/sequence/TutorialBase.h"
 
@@ -19,5 +20,6 @@ public:
 private:
     Routine Teach();
 };
+BOOST_DESCRIBE_STRUCT(NitroTutorial, (TutorialBase), (hint, nitroButton))
 
 } // namespace sawline

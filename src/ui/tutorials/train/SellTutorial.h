@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Describe.h"
 #include "ui/tutorials/sequence/TutorialBase.h"
 
 namespace sawline {
@@ -37,5 +38,7 @@ private:
 
     bool isSold = false;
 };
+BOOST_DESCRIBE_STRUCT(SellTutorial, (TutorialBase),
+                      (prompt, sellingStation, wagonCargo, movementController, lockedButtons))
 
 } // namespace sawline

@@ -44,65 +44,48 @@ std::vector<Ref<UpgradeButton>> ButtonsOf(const UpgradeBar& bar)
 TutorialBase& BuildMovementTutorial(SceneObject& parent, const OnboardingTargets& targets)
 {
     const TutorialStepConfig& config = Config<TutorialsConfig>().movement;
+    auto& step = AddTutorialStep<MovementTutorial>(parent, config);
+    step.sellingStation = FindTutorialTarget<SellingStation>();
+    step.movementController = targets.train.movement;
+
     const Layer layer = AddLayer(targets.hud.safeArea, "MovementHint", SortingOrder::tutorialHint, Starts::Hidden);
-    PointingHand& hand = AddPointingHand(layer.object, config.hint);
+    step.canvasVisibilityController = layer.visibility;
+    step.tutorialCanvasGroup = layer.group;
+    step.interactiveHand = AddPointingHand(layer.object, config.hint);
 
-    const ProgressBar bar = AddProgressBar(*hand.prompt, Place::At(Anchor::bottom, {320, 48}));
+    const ProgressBar bar = AddProgressBar(*step.interactiveHand->prompt, Place::At(Anchor::bottom, {320, 48}));
     bar.fill.fillAmount = 1;
-    UIImage& textFill = AddShape(bar.track, Shape::Bar, Tone::Dark, bar.fill.GetRect().GetPlace());
-    textFill.fillMethod = FillMethod::FromRight;
-
-    const auto wire = [visibility = Ref(layer.visibility), group = Ref(layer.group), hand = Ref(hand),
-                       textFill = Ref(textFill), station = Ref(FindTutorialTarget<SellingStation>()),
-                       movement = Ref(targets.train.movement)](MovementTutorial& step) {
-        step.canvasVisibilityController = visibility;
-        step.tutorialCanvasGroup = group;
-        step.interactiveHand = hand;
-        step.interactiveTextFill = textFill;
-        step.sellingStation = station;
-        step.movementController = movement;
-    };
-    return AddTutorialStep<MovementTutorial>(parent, config, wire);
+    step.interactiveTextFill = AddShape(bar.track, Shape::Bar, Tone::Dark, bar.fill.GetRect().GetPlace());
+    step.interactiveTextFill->fillMethod = FillMethod::FromRight;
+    return step;
 }
 
 TutorialBase& BuildSellTutorial(SceneObject& parent, const OnboardingTargets& targets)
 {
-    SellingStation& station = FindTutorialTarget<SellingStation>();
-    TutorialPrompt& prompt = AddDrivingPrompt(targets.hud);
-    Geomarker& marker = BuildGeomarker(station.Object(), overStation);
+    auto& step = AddTutorialStep<SellTutorial>(parent, Config<TutorialsConfig>().sell);
+    step.prompt = AddDrivingPrompt(targets.hud);
+    step.sellingStation = FindTutorialTarget<SellingStation>();
+    step.wagonCargo = targets.train.cargo;
+    step.movementController = targets.train.movement;
+    step.lockedButtons = ButtonsOf(targets.upgrades);
 
-    const auto wire = [prompt = Ref(prompt), station = Ref(station), marker = Ref(marker),
-                       cargo = Ref(targets.train.cargo), movement = Ref(targets.train.movement),
-                       lockedButtons = ButtonsOf(targets.upgrades)](SellTutorial& step) {
-        step.prompt = prompt;
-        step.sellingStation = station;
-        step.wagonCargo = cargo;
-        step.movementController = movement;
-        step.lockedButtons = lockedButtons;
+    AddWiring(step, [marker = Ref(BuildGeomarker(step.sellingStation->Object(), overStation))](SellTutorial& step) {
         step.OnLoaded.Subscribe(*marker, &Geomarker::Show);
         step.OnFinishEvent.Subscribe(*marker, &Geomarker::Hide);
-    };
-    return AddTutorialStep<SellTutorial>(parent, Config<TutorialsConfig>().sell, wire);
+    });
+    return step;
 }
 
 template<class Step>
 TutorialBase& BuildUpgradeTutorial(SceneObject& parent, const OnboardingTargets& targets,
                                    const TutorialStepConfig& config, UpgradeButton& button)
 {
-    const ControlHint hint = AddControlHint(targets.hud.safeArea, config.hint);
-    std::vector<Ref<UpgradeButton>> lockedButtons = ButtonsOf(targets.upgrades);
-    std::erase(lockedButtons, Ref(button));
-    return AddTutorialStep<Step>(parent, config, [hint, button = Ref(button), lockedButtons](Step& step) {
-        step.hint = hint;
-        step.button = button;
-        step.lockedButtons = lockedButtons;
-    });
-}
-
-// A step's key is written at once. After a crash the next step must also find the coins or the wagon that it needs.
-void SaveOnFinish(TutorialBase& step)
-{
-    step.OnFinishEvent.Subscribe(step, [] { PersistenceManager::Instance->ForceSave(); });
+    auto& step = AddTutorialStep<Step>(parent, config);
+    step.hint = AddControlHint(targets.hud.safeArea, config.hint);
+    step.button = button;
+    step.lockedButtons = ButtonsOf(targets.upgrades);
+    std::erase(step.lockedButtons, step.button);
+    return step;
 }
 
 } // namespace
@@ -117,8 +100,11 @@ std::vector<Ref<TutorialBase>> BuildBeginnerTutorials(SceneObject& parent, const
     TutorialBase& merge =
         BuildUpgradeTutorial<MergeWagonsTutorial>(parent, targets, config.mergeWagons, targets.upgrades.mergeWagons);
 
+    // A step's key is written at once. After a crash the next step must also find the coins or the wagon that it needs.
     for (TutorialBase* step : {&sell, &buy})
-        AddWiring(*step, SaveOnFinish);
+        AddWiring(*step, [](TutorialBase& step) {
+            step.OnFinishEvent.Subscribe(step, [] { PersistenceManager::Instance->ForceSave(); });
+        });
     return {movement, sell, buy, merge};
 }
 
@@ -126,35 +112,25 @@ TutorialBase& BuildBuyTNTTutorial(SceneObject& parent, const OnboardingTargets& 
 {
     const auto& config = Config<TutorialsConfig>();
     const auto& launchButton = FindTutorialTarget<TNTLaunchButton>();
-    TNTBuyStation& kiosk = FindTutorialTarget<TNTBuyStation>();
-    TutorialPrompt& prompt = AddDrivingPrompt(targets.hud);
-    PointingHand& getHand = AddPointingHand(kiosk.tntPopUp->Object(), config.getTNT);
-    const ControlHint useHint = AddControlHint(targets.hud.safeArea, config.buyTNT.hint);
+    auto& step = AddTutorialStep<BuyTNTTutorial>(parent, config.buyTNT);
+    step.tntBuyStation = FindTutorialTarget<TNTBuyStation>();
+    step.tntLauncher = launchButton.tntLauncher;
+    step.tntLaunchButton = launchButton.button;
+    step.locomotive = targets.train.locomotive;
 
-    const auto wire = [kiosk = Ref(kiosk), launcher = launchButton.tntLauncher, button = launchButton.button,
-                       locomotive = Ref(targets.train.locomotive), prompt = Ref(prompt), getHand = Ref(getHand),
-                       useHint](BuyTNTTutorial& step) {
-        step.tntBuyStation = kiosk;
-        step.tntLauncher = launcher;
-        step.tntLaunchButton = button;
-        step.locomotive = locomotive;
-        step.prompt = prompt;
-        step.getTNTInteractiveHand = getHand;
-        step.useTNTHint = useHint;
-    };
-    return AddTutorialStep<BuyTNTTutorial>(parent, config.buyTNT, wire);
+    step.prompt = AddDrivingPrompt(targets.hud);
+    step.getTNTInteractiveHand = AddPointingHand(step.tntBuyStation->tntPopUp->Object(), config.getTNT);
+    step.useTNTHint = AddControlHint(targets.hud.safeArea, config.buyTNT.hint);
+    return step;
 }
 
 TutorialBase& BuildNitroTutorial(SceneObject& parent, const OnboardingTargets& targets)
 {
     const TutorialStepConfig& config = Config<TutorialsConfig>().nitro;
-    const ControlHint hint =
-        AddControlHint(targets.hud.safeArea, config.hint, {.focus = SortingOrder::tutorialHighFocus});
-    const auto wire = [hint, nitroButton = Ref(FindTutorialTarget<NitroButton>())](NitroTutorial& step) {
-        step.hint = hint;
-        step.nitroButton = nitroButton;
-    };
-    return AddTutorialStep<NitroTutorial>(parent, config, wire);
+    auto& step = AddTutorialStep<NitroTutorial>(parent, config);
+    step.nitroButton = FindTutorialTarget<NitroButton>();
+    step.hint = AddControlHint(targets.hud.safeArea, config.hint, {.focus = SortingOrder::tutorialHighFocus});
+    return step;
 }
 
 } // namespace sawline

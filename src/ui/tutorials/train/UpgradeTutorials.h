@@ -24,16 +24,19 @@ protected:
 private:
     AnalyticsHandler::TutorialType type;
 };
+BOOST_DESCRIBE_STRUCT(UpgradeTutorial, (TutorialBase), (hint, button, lockedButtons))
 
 class BuyWagonTutorial : public UpgradeTutorial {
 public:
     BuyWagonTutorial() : UpgradeTutorial(AnalyticsHandler::TutorialType::BuyWagon) {}
 };
+BOOST_DESCRIBE_STRUCT(BuyWagonTutorial, (UpgradeTutorial), ())
 
 // The upgrade buttons and the shop come to life at its end.
 class MergeWagonsTutorial : public UpgradeTutorial {
 public:
     MergeWagonsTutorial() : UpgradeTutorial(AnalyticsHandler::TutorialType::MergeWagons) {}
 };
+BOOST_DESCRIBE_STRUCT(MergeWagonsTutorial, (UpgradeTutorial), ())
 
 } // namespace sawline
