@@ -1,6 +1,7 @@
 #pragma once
 
-// BOOST_DESCRIBE_STRUCT and BOOST_DESCRIBE_ENUM: the one line that lets a type be read, written and named.
+// BOOST_DESCRIBE_STRUCT and BOOST_DESCRIBE_ENUM: the one line that lets a type be read, written and named, and a
+// component be copied member by member.
 #include <boost/describe.hpp>
 
 #include <stdexcept>

@@ -7,7 +7,7 @@
 
 namespace sawline {
 
-// Gives a copy of a step the values of the members that its class and their bases describe: its settings, targets and
+// Gives a copy of a step the values of the members that its class and its bases describe: its settings, targets and
 // hints. The copy shares them with the step, as a copy of any object in the scene shares what lies outside it.
 template<std::derived_from<TutorialBase> Step>
 void TakeOverDescribedMembers(const Step& original, Step& copy)
@@ -18,16 +18,16 @@ void TakeOverDescribedMembers(const Step& original, Step& copy)
 }
 
 // A new step of the onboarding, which is shown once per install. Its template builds a copy that takes over the step's
-// described members, as they stand when the copy is made. Listeners that the step is built with reach its copies
-// through AddWiring.
+// described members, as they stand when the copy is made, so a step class without a describe line does not compile
+// here. Listeners that the step is built with reach its copies through AddWiring.
 template<std::derived_from<TutorialBase> Step>
 Step& AddTutorialStep(SceneObject& parent, const TutorialStepConfig& config)
 {
     Step& step = parent.AddChildWith<Step>(TypeName(typeid(Step)));
     step.TimeToStartTutorial = config.delay;
     step.DisableShowingInTheNextScene = true;
-    step.prefab = [original = Ref(step)](SceneObject& parent) -> TutorialBase& {
-        auto& copy = parent.AddChildWith<Step>(TypeName(typeid(Step)));
+    step.prefab = [original = Ref(step)](SceneObject& under) -> TutorialBase& {
+        auto& copy = under.AddChildWith<Step>(TypeName(typeid(Step)));
         TakeOverDescribedMembers(*original, copy);
         return copy;
     };
@@ -39,8 +39,8 @@ template<std::derived_from<TutorialBase> Step, std::invocable<Step&> Wiring>
 void AddWiring(Step& step, Wiring wiring)
 {
     wiring(step);
-    step.prefab = [build = step.prefab, wiring](SceneObject& parent) -> TutorialBase& {
-        auto& copy = dynamic_cast<Step&>(build(parent));
+    step.prefab = [build = step.prefab, wiring](SceneObject& under) -> TutorialBase& {
+        auto& copy = dynamic_cast<Step&>(build(under));
         wiring(copy);
         return copy;
     };

@@ -1,4 +1,5 @@
 #include "core/input/InputService.h"
+#include "engine/scene/Scenes.h"
 #include "items/lootbox/LootboxPurchaseTracker.h"
 #include "items/model/ItemsInteractionTracker.h"
 #include "pace/Pace.h"
@@ -181,7 +182,9 @@ TEST_P(TutorialCopies, PlayToTheEndInPlaceOfTheirSwitchedOffStep)
     ASSERT_TRUE(PlayUntilShown(session, step.words)) << DescribeInterface();
     EXPECT_NE(provider.CurrentTutorial, *entry);
     EXPECT_EQ(provider.CurrentTutorial->DisplayedPreviouslyKey(), KeyOf(step));
+    const int loads = Scenes::LoadCount();
     ASSERT_TRUE(Bot(session).Play(600, [&] { return IsShownForGood(step); })) << DescribeInterface();
+    EXPECT_EQ(Scenes::LoadCount(), loads) << "the copy itself marks the step as shown, before the level is left";
     EXPECT_THAT(ReportedSteps(), testing::Contains(step.reportedName));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Describe.h"
 #include "ui/tutorials/items/InventoryTutorialBase.h"
 
 namespace sawline {

@@ -102,8 +102,8 @@ std::vector<Ref<TutorialBase>> BuildBeginnerTutorials(SceneObject& parent, const
 
     // A step's key is written at once. After a crash the next step must also find the coins or the wagon that it needs.
     for (TutorialBase* step : {&sell, &buy})
-        AddWiring(*step, [](TutorialBase& step) {
-            step.OnFinishEvent.Subscribe(step, [] { PersistenceManager::Instance->ForceSave(); });
+        AddWiring(*step, [](TutorialBase& saving) {
+            saving.OnFinishEvent.Subscribe(saving, [] { PersistenceManager::Instance->ForceSave(); });
         });
     return {movement, sell, buy, merge};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Describe.h"
 #include "targeting/analytics/AnalyticsHandler.h"
 #include "ui/tutorials/hints/ControlHint.h"
 #include "ui/tutorials/sequence/TutorialBase.h"
